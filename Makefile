@@ -1,0 +1,18 @@
+# `make run` and `make test` do all set-up: missing Debian packages, configure, build.
+
+BUILD_PACKAGES := cmake g++ make qt6-base-dev qt6-qpa-plugins fonts-liberation2 fonts-dejavu-core
+
+.PHONY: run test deps build
+
+run: build
+	@echo "Nothing to run yet: the questionnaire window is not built."
+
+test: build
+	ctest --preset default
+
+build: deps
+	cmake --preset default
+	cmake --build --preset default
+
+deps:
+	@tools/install-deps.sh $(BUILD_PACKAGES)

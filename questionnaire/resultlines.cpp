@@ -1,0 +1,14 @@
+#include "resultlines.h"
+
+namespace questionnaire {
+
+ResultLines resultLines(const ScaleScores &grades)
+{
+    ResultLines lines;
+    lines[0] = ResultsHeader;
+    for (std::size_t i = 0; i < ScaleCount; ++i)
+        lines[i + 1] = std::string(ScaleLabel[i]) + std::to_string(grades[i]);
+    return lines;
+}
+
+} // namespace questionnaire

@@ -1,0 +1,57 @@
+#include "scoring.h"
+
+#include "normtables.h"
+#include "scalekeys.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace questionnaire {
+
+AnswerSheet Answers{};
+ScaleScores RawScores{};
+ScaleScores Grades{};
+
+std::uint8_t rawScore(Scale scale, const AnswerSheet &answers)
+{
+    const ScaleKeyRow &key = keyOf(scale);
+    std::uint8_t raw = 0;
+    for (const StatementNumber n : key.yes)
+        raw += answers[n];
+    for (const StatementNumber n : key.no)
+        raw += 1 - answers[n];
+    return raw;
+}
+
+Grade gradeFor(Scale scale, std::uint8_t raw)
+{
+    for (const Band &band : normTableOf(scale).bands)
+        if (raw >= band.low && raw <= band.high)
+            return band.grade;
+    throw std::out_of_range("raw score " + std::to_string(raw) + " is beyond scale " +
+                            std::to_string(index(scale) + 1) + "'s table");
+}
+
+ScaleScores rawScores(const AnswerSheet &answers)
+{
+    ScaleScores raw{};
+    for (std::size_t i = 0; i < ScaleCount; ++i)
+        raw[i] = rawScore(static_cast<Scale>(i), answers);
+    return raw;
+}
+
+ScaleScores gradesFor(const ScaleScores &raw)
+{
+    ScaleScores grades{};
+    for (std::size_t i = 0; i < ScaleCount; ++i)
+        grades[i] = gradeFor(static_cast<Scale>(i), raw[i]);
+    return grades;
+}
+
+void ScoreAnswers()
+{
+    RawScores = rawScores(Answers);
+    Grades = gradesFor(RawScores);
+}
+
+} // namespace questionnaire
