@@ -1,0 +1,126 @@
+#include "questionnaire/statementbank.h"
+
+#include <QSet>
+#include <QStringEncoder>
+#include <QTest>
+
+using namespace questionnaire;
+
+namespace {
+
+QString toQString(std::string_view utf8) { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); }
+
+// Windows-1251 bytes of a text, or an empty optional when a character has no place in it.
+std::optional<QByteArray> windows1251(const QString &text)
+{
+    QStringEncoder encoder("windows-1251");
+    QByteArray bytes = encoder.encode(text);
+    if (encoder.hasError())
+        return std::nullopt;
+    return bytes;
+}
+
+} // namespace
+
+class TestStatementBank : public QObject {
+    Q_OBJECT
+
+private slots:
+    void lookupIsOneBased_data();
+    void lookupIsOneBased();
+    void numbersOutsideTheBankAreRefused_data();
+    void numbersOutsideTheBankAreRefused();
+    void everyStatementIsShowable();
+    void statementsAreDistinct();
+    void instructionShape();
+    void instructionNamesTheButtons();
+};
+
+void TestStatementBank::lookupIsOneBased_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("opening");
+
+    QTest::newRow("1 is the opening statement") << 1 << "Я внимательно прочитал(а) инструкцию";
+    QTest::newRow("2 is the first keyed statement") << 2 << "Я легко завожу новые знакомства";
+    QTest::newRow("114 is the last") << 114 << "Иногда мне хочется напугать";
+}
+
+void TestStatementBank::lookupIsOneBased()
+{
+    QFETCH(int, number);
+    QFETCH(QString, opening);
+    QVERIFY(toQString(statementText(StatementNumber(number))).startsWith(opening));
+}
+
+void TestStatementBank::numbersOutsideTheBankAreRefused_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::newRow("0, before the first") << 0;
+    QTest::newRow("115, after the last") << 115;
+}
+
+void TestStatementBank::numbersOutsideTheBankAreRefused()
+{
+    QFETCH(int, number);
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, (void)statementText(StatementNumber(number)));
+}
+
+// Each statement goes whole onto one label: one line of at most 180 Windows-1251 bytes.
+void TestStatementBank::everyStatementIsShowable()
+{
+    for (int n = 1; n <= StatementCount; ++n) {
+        const QString text = toQString(statementText(StatementNumber(n)));
+        const QByteArray context = QByteArray::number(n) + ": " + text.toUtf8();
+        QVERIFY2(!text.isEmpty(), context);
+        QVERIFY2(text.trimmed() == text, context);
+        QVERIFY2(!text.contains('\n') && !text.contains('\r') && !text.contains('\t'), context);
+        const std::optional<QByteArray> bytes = windows1251(text);
+        QVERIFY2(bytes.has_value(), context);
+        QVERIFY2(bytes->size() <= qsizetype(MaxStatementLength), context);
+    }
+}
+
+void TestStatementBank::statementsAreDistinct()
+{
+    QSet<QString> seen;
+    for (int n = 1; n <= StatementCount; ++n) {
+        const QString text = toQString(statementText(StatementNumber(n)));
+        QVERIFY2(!seen.contains(text), qPrintable(QString("statement %1 repeats: %2").arg(n).arg(text)));
+        seen.insert(text);
+    }
+}
+
+void TestStatementBank::instructionShape()
+{
+    QCOMPARE(Instruction.size(), 14u);
+    QVERIFY(Instruction[0].empty());
+    QVERIFY(Instruction[1].empty());
+    QCOMPARE(toQString(Instruction[13]), "   Нажмите кнопку «Начать тестирование».");
+
+    // Three paragraphs: each opens with exactly three spaces, and no other line is indented.
+    int paragraphs = 0;
+    for (std::size_t i = 2; i < Instruction.size(); ++i) {
+        const QString line = toQString(Instruction[i]);
+        QVERIFY2(!line.isEmpty() && line.trimmed() == line.mid(line.startsWith("   ") ? 3 : 0),
+                 qPrintable(line));
+        QVERIFY2(windows1251(line).has_value(), qPrintable(line));
+        if (line.startsWith("   "))
+            ++paragraphs;
+    }
+    QCOMPARE(paragraphs, 3);
+    QVERIFY(Instruction[2].starts_with("   "));
+}
+
+// The instruction speaks of the buttons by their captions.
+void TestStatementBank::instructionNamesTheButtons()
+{
+    QString text;
+    for (const std::string_view line : Instruction)
+        text += toQString(line) + ' ';
+    for (const char *caption : {"«Да»", "«Нет»", "«Начать тестирование»"})
+        QVERIFY2(text.contains(QString::fromUtf8(caption)), caption);
+}
+
+QTEST_GUILESS_MAIN(TestStatementBank)
+#include "tst_statementbank.moc"
