@@ -1,0 +1,32 @@
+#pragma once
+
+// The report file: the results box's 13 lines saved as Windows-1251 text with CR LF line
+// ends. The old file is replaced only by a complete new one.
+
+#include <QString>
+#include <QStringList>
+
+#include <stdexcept>
+
+namespace report {
+
+// Relative on purpose: the report lands in the working directory.
+inline const QString ReportFile = QStringLiteral("report.txt");
+
+inline constexpr qsizetype MaxLineLength = 100;
+
+// A report that could not be written; what() is a Russian sentence for the respondent, in UTF-8.
+class ReportError : public std::runtime_error {
+public:
+    explicit ReportError(const QString &message);
+};
+
+// Each line cut to 100 characters, encoded in Windows-1251 and ended by CR LF.
+// Throws ReportError for a character that Windows-1251 cannot hold.
+[[nodiscard]] QByteArray encodeReport(const QStringList &lines);
+
+// Writes the lines to path, replacing what was there only once all of it is written.
+// Throws ReportError naming the file's full path and the system's reason.
+void writeReport(const QStringList &lines, const QString &path = ReportFile);
+
+} // namespace report
