@@ -5,7 +5,7 @@ BUILD_PACKAGES := cmake g++ make qt6-base-dev qt6-qpa-plugins fonts-liberation2 
 .PHONY: run test deps build
 
 run: build
-	@echo "Nothing to run yet: the questionnaire window is not built."
+	build/default/app/zuv
 
 test: build
 	ctest --preset default

@@ -1,0 +1,49 @@
+#include "doubleclickfilter.h"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QStyleHints>
+
+#include <cmath>
+
+bool DoubleClickFilter::eventFilter(QObject *, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonDblClick:
+        // Qt's own word for a second press that was already let through or ignored.
+        return true;
+    case QEvent::MouseButtonPress: {
+        const auto &press = static_cast<const QMouseEvent &>(*event);
+        if (completesDoubleClick(press)) {
+            havePress = false; // a third quick press is a click again
+            ignoredRelease = press.button();
+            return true;
+        }
+        havePress = true;
+        lastPressTime = press.timestamp();
+        lastPressPosition = press.globalPosition();
+        lastPressButton = press.button();
+        return false;
+    }
+    case QEvent::MouseButtonRelease: {
+        const auto &release = static_cast<const QMouseEvent &>(*event);
+        if (release.button() != ignoredRelease)
+            return false;
+        ignoredRelease = Qt::NoButton;
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+// The same test Qt uses: same button, within the interval, within the distance on each axis.
+bool DoubleClickFilter::completesDoubleClick(const QMouseEvent &press) const
+{
+    const QStyleHints *hints = QGuiApplication::styleHints();
+    const QPointF moved = press.globalPosition() - lastPressPosition;
+    return havePress && press.button() == lastPressButton &&
+           press.timestamp() - lastPressTime < quint64(hints->mouseDoubleClickInterval()) &&
+           std::abs(moved.x()) <= hints->mouseDoubleClickDistance() &&
+           std::abs(moved.y()) <= hints->mouseDoubleClickDistance();
+}

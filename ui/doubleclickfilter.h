@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QObject>
+#include <QPointF>
+
+class QMouseEvent;
+
+// Lets the second press of a double-click, and its release, count for nothing anywhere in a
+// window. Otherwise a double-click on «Да» would also answer the next statement unseen, and
+// one on the last answer would land on «Выход», which appears under the pointer.
+class DoubleClickFilter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    [[nodiscard]] bool completesDoubleClick(const QMouseEvent &press) const;
+
+    bool havePress = false;
+    quint64 lastPressTime = 0;
+    QPointF lastPressPosition;
+    Qt::MouseButton lastPressButton = Qt::NoButton;
+    Qt::MouseButton ignoredRelease = Qt::NoButton;
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <functional>
+
+class QWidget;
+
+// The one error handler of the window: runs a click handler and shows what it throws in a
+// critical message box titled with the window's title. Qt would otherwise let the exception
+// end the program.
+void reportingErrors(QWidget *window, const std::function<void()> &handler);

@@ -1,0 +1,256 @@
+#include "tform1.h"
+
+#include "doubleclickfilter.h"
+#include "errorbox.h"
+#include "memolines.h"
+#include "outerframe.h"
+
+#include "questionnaire/resultlines.h"
+#include "questionnaire/scoring.h"
+#include "questionnaire/statementbank.h"
+#include "report/reportfile.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QWindow>
+
+using namespace questionnaire;
+
+questionnaire::StatementNumber CurrentItem = 0;
+questionnaire::Answer CurrentAnswer = No;
+
+namespace {
+
+// Window sizes are outer sizes; control positions are pixels in the client area.
+constexpr int WindowWidth = 450;
+constexpr int InstructionsHeight = 300;
+constexpr int QuestioningHeight = 250;
+
+constexpr QSize StartButtonSize{145, 20};
+constexpr QSize AnswerButtonSize{75, 25};
+constexpr QSize ExitButtonSize{75, 20};
+
+constexpr int StartButtonTop = 230;
+constexpr QRect InstructionsBox{10, 1, WindowWidth - 20, 227};
+constexpr QPoint YesButtonAt{125, 185};
+constexpr QPoint NoButtonAt{245, 185};
+constexpr QRect StatementBox{4, 17, WindowWidth - 20, 150};
+constexpr QPoint ResultsBoxAt{10, 10};
+constexpr int ExitButtonTop = 200;
+
+const QColor CaptionBlue{0, 0, 255};
+
+QFont pixelFont(const char *family, int pixels, bool bold = false)
+{
+    QFont f(QString::fromUtf8(family));
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    return f;
+}
+
+void setColor(QWidget *widget, QPalette::ColorRole role, const QColor &color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(role, color);
+    widget->setPalette(palette);
+}
+
+QString joined(const auto &lines)
+{
+    QStringList text;
+    for (const std::string_view line : lines)
+        text << QString::fromUtf8(line.data(), qsizetype(line.size()));
+    return text.join('\n');
+}
+
+QString counterCaption(StatementNumber n)
+{
+    return QStringLiteral("Утверждение № %1 из 114").arg(n);
+}
+
+QPushButton *button(QWidget *parent, const char *name, const char *text, QSize size)
+{
+    auto *b = new QPushButton(QString::fromUtf8(text), parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->resize(size);
+    return b;
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      frame(new OuterFrame(this))
+{
+    setObjectName("Form1");
+    setWindowTitle(QString::fromUtf8(ProgramTitle));
+    setFont(pixelFont("MS Sans Serif", 11));
+    setAutoFillBackground(true);
+    setColor(this, QPalette::Window, palette().color(QPalette::Button));
+
+    bgntest = button(this, "bgntest", "Начать тестирование", StartButtonSize);
+    bgntest->setFont(pixelFont("MS Sans Serif", 11, true));
+    setColor(bgntest, QPalette::ButtonText, CaptionBlue);
+
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setObjectName("Memo1");
+    Memo1->setReadOnly(true);
+    Memo1->setFrameShape(QFrame::NoFrame);
+    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo1->setFont(pixelFont("MS Sans Serif", 9));
+    setColor(Memo1, QPalette::Base, palette().color(QPalette::Window));
+    Memo1->setPlainText(joined(Instruction));
+
+    Button1 = button(this, "Button1", "Да", AnswerButtonSize);
+    Button2 = button(this, "Button2", "Нет", AnswerButtonSize);
+
+    Box1 = new QGroupBox(this);
+    Box1->setObjectName("Box1");
+    Box1->setFont(pixelFont("MS Sans Serif", 11));
+    setColor(Box1, QPalette::WindowText, CaptionBlue);
+
+    Label1 = new QLabel(Box1);
+    Label1->setObjectName("Label1");
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setWordWrap(true);
+    // Its own font and black text: the box would hand down its blue caption font.
+    Label1->setFont(pixelFont("Times New Roman", 21, true));
+    setColor(Label1, QPalette::WindowText, Qt::black);
+    auto *fill = new QVBoxLayout(Box1);
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->addWidget(Label1);
+
+    Memo2 = new QPlainTextEdit(this);
+    Memo2->setObjectName("Memo2");
+    Memo2->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Memo2->setLineWidth(1);
+    Memo2->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setColor(Memo2, QPalette::Base, palette().color(QPalette::Button));
+    Memo2->setPlainText(QString(ResultLineCount - 1, '\n'));
+
+    Button3 = button(this, "Button3", "Выход", ExitButtonSize);
+
+    for (QWidget *hidden : {static_cast<QWidget *>(Button1), static_cast<QWidget *>(Button2),
+                            static_cast<QWidget *>(Box1), static_cast<QWidget *>(Memo2),
+                            static_cast<QWidget *>(Button3)})
+        hidden->hide();
+
+    QWidget::setTabOrder(bgntest, Memo1);
+    QWidget::setTabOrder(Memo1, Button1);
+    QWidget::setTabOrder(Button1, Button2);
+    QWidget::setTabOrder(Button2, Box1);
+    QWidget::setTabOrder(Box1, Memo2);
+    QWidget::setTabOrder(Memo2, Button3);
+
+    onClick(bgntest, &TForm1::bgntestClick);
+    onClick(Button1, &TForm1::Button1Click);
+    onClick(Button2, &TForm1::Button2Click);
+    onClick(Button3, &TForm1::Button3Click);
+
+    FormCreate();
+}
+
+void TForm1::showCentred()
+{
+    frame->showCentred();
+    windowHandle()->installEventFilter(new DoubleClickFilter(this));
+}
+
+void TForm1::onClick(QPushButton *button, void (TForm1::*handler)())
+{
+    connect(button, &QPushButton::clicked, this,
+            [this, handler] { reportingErrors(this, [this, handler] { (this->*handler)(); }); });
+}
+
+void TForm1::FormCreate()
+{
+    frame->setOuterSize({WindowWidth, InstructionsHeight});
+    bgntest->move((WindowWidth - bgntest->width()) / 2 - 1, StartButtonTop);
+    RawScores = {};
+    Grades = {};
+    // A new window starts a new questionnaire.
+    Answers = {};
+    CurrentItem = 0;
+    CurrentAnswer = No;
+    Memo1->setGeometry(InstructionsBox);
+    Memo1->show();
+    Button1->move(YesButtonAt);
+    Button2->move(NoButtonAt);
+    Box1->setGeometry(StatementBox);
+}
+
+void TForm1::bgntestClick()
+{
+    frame->setOuterSize({WindowWidth, QuestioningHeight});
+    bgntest->hide();
+    Memo1->hide();
+    CurrentItem = 1;
+    Button1->show();
+    Button2->show();
+    Box1->show();
+    showStatement(CurrentItem);
+}
+
+void TForm1::Button1Click()
+{
+    CurrentAnswer = Yes;
+    RecordAnswer();
+}
+
+void TForm1::Button2Click()
+{
+    CurrentAnswer = No;
+    RecordAnswer();
+}
+
+void TForm1::Button3Click() { close(); }
+
+void TForm1::showStatement(StatementNumber n)
+{
+    const std::string_view text = statementText(n);
+    Label1->setText(QString::fromUtf8(text.data(), qsizetype(text.size())));
+    Box1->setTitle(counterCaption(n));
+}
+
+void TForm1::RecordAnswer()
+{
+    // Only while questioning: each statement is answered once, and there is no 115th.
+    if (Box1->isHidden())
+        return;
+    Answers[CurrentItem] = CurrentAnswer;
+    if (CurrentItem < StatementCount) {
+        ++CurrentItem;
+        showStatement(CurrentItem);
+    } else {
+        finishTest();
+    }
+}
+
+void TForm1::finishTest()
+{
+    ScoreAnswers();
+
+    Box1->hide();
+    Button1->hide();
+    Button2->hide();
+
+    const QSize window = frame->outerSize();
+    Memo2->setGeometry(QRect(ResultsBoxAt, QSize(window.width() - 30, window.height() - 70)));
+    Button3->move((window.width() - Button3->width()) / 2, ExitButtonTop);
+    Button3->show();
+    Memo2->show();
+
+    const ResultLines lines = resultLines(Grades);
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        replaceLine(Memo2, int(i), QString::fromStdString(lines[i]));
+
+    // The report is what the box holds, read back from it.
+    QStringList shown;
+    for (int i = 0; i < int(ResultLineCount); ++i)
+        shown << lineAt(Memo2, i);
+    report::writeReport(shown);
+}

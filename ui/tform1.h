@@ -1,0 +1,57 @@
+#pragma once
+
+// The questionnaire window and what the respondent sees in it:
+//   tform1.h             the window, its eight controls, the testing flow and the results
+//   outerframe.h         keeps the window at its outer size, frame and title bar included
+//   doubleclickfilter.h  the second press of a double-click counts for nothing
+//   memolines.h          line i of a multi-line box
+//   errorbox.h           the one place where a failed click handler is reported
+// Scoring and the report file live in questionnaire/ and report/; the window only calls them.
+
+#include "questionnaire/questionnaire.h"
+
+#include <QWidget>
+
+class OuterFrame;
+class QGroupBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+inline constexpr char ProgramTitle[] = "Многофакторный личностный опросник ZUV";
+
+// The testing state, beside the window: 0 before the start, then the statement on screen.
+extern questionnaire::StatementNumber CurrentItem;
+// The answer being recorded: questionnaire::Yes or questionnaire::No.
+extern questionnaire::Answer CurrentAnswer;
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+
+    // Shows the window centred on the screen at its outer size; use instead of show().
+    void showCentred();
+
+private:
+    void FormCreate();
+    void bgntestClick();
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void RecordAnswer();
+    void showStatement(questionnaire::StatementNumber n);
+    void finishTest();
+    void onClick(QPushButton *button, void (TForm1::*handler)());
+
+    OuterFrame *frame;
+    QPushButton *bgntest;
+    QPlainTextEdit *Memo1;
+    QPushButton *Button1;
+    QPushButton *Button2;
+    QGroupBox *Box1;
+    QLabel *Label1;
+    QPlainTextEdit *Memo2;
+    QPushButton *Button3;
+};
