@@ -1,0 +1,113 @@
+#!/usr/bin/env bash
+# The program as a user meets it: started as a process on a real X server under a window
+# manager, driven by pointer clicks, measured from outside. Run through tools/x-session.sh.
+# Usage: e2e_window.sh PROGRAM EXPECTED_REPORT
+set -euo pipefail
+
+program=$(realpath "$1")
+expected=$(realpath "$2")
+work=$(mktemp -d)
+pid=
+trap 'kill $pid 2>/dev/null || true; rm -rf "$work"' EXIT
+cd "$work"
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# Polls a condition every 50 ms for up to 10 s.
+eventually() {
+    for _ in $(seq 200); do
+        "$@" && return 0
+        sleep 0.05
+    done
+    return 1
+}
+
+window_of() { xdotool search --onlyvisible --pid "$1" --name 'опросник ZUV' 2>/dev/null | head -n 1; }
+frame_of() { xwininfo -tree -id "$1" | awk '/Parent window id/ { print $4 }'; }
+# "x y width height" of a window on the screen.
+geometry_of() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
+                             /Width:/ { w = $2 } /Height:/ { h = $2 } END { print x, y, w, h }'
+}
+
+# A click at client-area pixels (x, y) of the window.
+click() {
+    local x y
+    read -r x y _ < <(geometry_of "$window")
+    xdotool mousemove $((x + $1)) $((y + $2)) click 1
+    sleep 0.02
+}
+click_start() { click 223 240; }
+# Да for odd statements, Нет for even ones: the spot moves 120 px between answers, so no
+# two clicks make a double-click.
+answer() {
+    local n
+    for n in $(seq "$1" "$2"); do
+        if ((n % 2)); then click 162 197; else click 282 197; fi
+    done
+}
+
+launch() {
+    "$program" &
+    pid=$!
+    eventually window_of "$pid" >/dev/null || fail "no window appeared"
+    window=$(window_of "$pid")
+    # Mapped is not yet framed: wait for the window manager's frame.
+    eventually bash -c "xprop -id $window _NET_FRAME_EXTENTS | grep -q '='" || fail "never framed"
+    frame=$(frame_of "$window")
+}
+
+# Waits for the process to end and checks its exit status.
+ended_with_status_0() {
+    eventually bash -c "! kill -0 $pid 2>/dev/null" || fail "the program did not end"
+    local status=0
+    wait "$pid" || status=$?
+    [ "$status" -eq 0 ] || fail "the program ended with status $status"
+    pid=
+}
+
+echo "start: outer frame 450 x 300, centred"
+launch
+read -r screen_w screen_h < <(xwininfo -root | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w, h }')
+eventually bash -c "[ \"\$(xwininfo -id $frame | awk '/Width:/ { w = \$2 } /Height:/ { h = \$2 } END { print w, h }')\" = '450 300' ]" ||
+    fail "frame is $(geometry_of "$frame"), not 450 x 300"
+read -r fx fy fw fh < <(geometry_of "$frame")
+[ "$fx $fy" = "$(((screen_w - 450) / 2)) $(((screen_h - 300) / 2))" ] || fail "frame at $fx,$fy is not centred"
+
+echo "start: asks for no minimise, no maximise and a fixed size"
+read -r flags functions decorations _ < <(xprop -id "$window" _MOTIF_WM_HINTS | sed 's/.*= //; s/,//g')
+(((functions & 0x18) == 0)) || fail "MWM functions $functions allow minimise or maximise"
+(((decorations & 0x60) == 0)) || fail "MWM decorations $decorations show minimise or maximise"
+hints=$(xprop -id "$window" WM_NORMAL_HINTS)
+min=$(sed -n 's/.*minimum size: //p' <<<"$hints")
+max=$(sed -n 's/.*maximum size: //p' <<<"$hints")
+[ -n "$min" ] && [ "$min" = "$max" ] || fail "minimum size '$min' is not maximum size '$max'"
+actions=$(xprop -id "$window" _NET_WM_ALLOWED_ACTIONS)
+! grep -qE 'MAXIMIZE|RESIZE' <<<"$actions" || fail "the window manager offers $actions"
+
+echo "questioning: 450 x 250, same top-left corner"
+click_start
+eventually bash -c "[ \"\$(xwininfo -id $frame | awk '/Height:/ { print \$2 }')\" = 250 ]" || fail "frame did not shrink"
+[ "$(geometry_of "$frame")" = "$fx $fy 450 250" ] || fail "frame is $(geometry_of "$frame")"
+
+echo "a full run by clicks writes the expected report.txt"
+answer 1 114
+eventually test -s report.txt || fail "no report.txt"
+eventually cmp -s report.txt "$expected" || { xxd report.txt >&2; fail "report.txt differs"; }
+
+echo "«Выход» ends the program with status 0"
+click 224 210
+ended_with_status_0
+
+echo "the close box midway leaves an existing report.txt as it was"
+printf 'an earlier report\r\n' >report.txt
+cp report.txt earlier.txt
+launch
+click_start
+answer 1 10
+read -r fx fy fw _ < <(geometry_of "$frame")
+xdotool mousemove $((fx + fw - 10)) $((fy + 10)) click 1
+ended_with_status_0
+cmp -s report.txt earlier.txt || fail "report.txt changed"
+
+echo "PASS"
