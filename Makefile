@@ -1,21 +1,35 @@
-# `make run` and `make test` do all set-up: missing Debian packages, configure, build.
+# `make run` and `make test` do all set-up themselves: missing Debian packages, configure, build.
 
 BUILD_PACKAGES := cmake g++ make qt6-base-dev qt6-qpa-plugins fonts-liberation2 fonts-dejavu-core
-# For the real-window test: an X server, a window manager, and tools to drive and measure.
-TEST_PACKAGES := xvfb openbox xdotool x11-utils
+# The real-window test (an X server, a window manager, tools to drive and measure it) and the
+# package test (shlibdeps, the desktop-entry checker).
+TEST_PACKAGES := xvfb openbox xdotool x11-utils dpkg-dev file desktop-file-utils
 
-.PHONY: run test deps build
+.PHONY: run test package screenshots bench deps test-deps build-default build-sanitize
 
-run: build
+run: build-default
 	build/default/app/zuv
 
-test: build
-	@tools/install-deps.sh $(TEST_PACKAGES)
+# The whole suite twice: as built, and under AddressSanitizer and UndefinedBehaviorSanitizer.
+test: build-default build-sanitize test-deps
 	ctest --preset default
+	ctest --preset sanitize
 
-build: deps
-	cmake --preset default
-	cmake --build --preset default
+package: build-default
+	cd build/default && cpack
+
+screenshots: build-default test-deps
+	tools/x-session.sh build/default/tools/zuv-screenshots docs
+
+bench: build-default test-deps
+	bench/run.sh build/default
+
+build-%: deps
+	cmake --preset $*
+	cmake --build --preset $*
 
 deps:
 	@tools/install-deps.sh $(BUILD_PACKAGES)
+
+test-deps:
+	@tools/install-deps.sh $(TEST_PACKAGES)
