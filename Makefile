@@ -24,7 +24,7 @@ screenshots: build-default test-deps
 bench: build-default test-deps
 	bench/run.sh build/default
 
-build-%: deps
+build-default build-sanitize: build-%: deps
 	cmake --preset $*
 	cmake --build --preset $*
 
