@@ -1,9 +1,11 @@
 # `make run` and `make test` do all set-up themselves: missing Debian packages, configure, build.
 
-BUILD_PACKAGES := cmake g++ make qt6-base-dev qt6-qpa-plugins fonts-liberation2 fonts-dejavu-core
+BUILD_PACKAGES := cmake g++ make qt6-base-dev qt6-qpa-plugins libxcb1-dev fonts-liberation2 fonts-dejavu-core
+# The .deb: shlibdeps and the tools it calls.
+PACKAGE_PACKAGES := dpkg-dev file
 # The real-window test (an X server, a window manager, tools to drive and measure it) and the
-# package test (shlibdeps, the desktop-entry checker).
-TEST_PACKAGES := xvfb openbox xdotool x11-utils dpkg-dev file desktop-file-utils
+# package test.
+TEST_PACKAGES := xvfb openbox xdotool x11-utils desktop-file-utils $(PACKAGE_PACKAGES)
 
 .PHONY: run test package screenshots bench deps test-deps build-default build-sanitize
 
@@ -16,6 +18,7 @@ test: build-default build-sanitize test-deps
 	ctest --preset sanitize
 
 package: build-default
+	@tools/install-deps.sh $(PACKAGE_PACKAGES)
 	cd build/default && cpack
 
 screenshots: build-default test-deps

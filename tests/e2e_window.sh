@@ -93,7 +93,7 @@ eventually bash -c "[ \"\$(xwininfo -id $frame | awk '/Height:/ { print \$2 }')\
 echo "a full run by clicks writes the expected report.txt"
 answer 1 114
 eventually test -s report.txt || fail "no report.txt"
-eventually cmp -s report.txt "$expected" || { xxd report.txt >&2; fail "report.txt differs"; }
+eventually cmp -s report.txt "$expected" || { od -An -c report.txt >&2; fail "report.txt differs"; }
 
 echo "«Выход» ends the program with status 0"
 click 224 210
