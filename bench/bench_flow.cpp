@@ -1,6 +1,6 @@
 // How long the window takes to handle one answer, and the whole end-of-test sequence with
-// the report write, each up to the window repainted with the outcome. Both rewind the module-level testing state between rounds, so that a
-// round always meets the window in the same state.
+// the report write, each up to the window repainted with the outcome. Both rewind the module-level
+// testing state between rounds, so that a round always meets the window in the same state.
 
 #include "ui/tform1.h"
 
@@ -42,7 +42,8 @@ void BenchFlow::init()
 void BenchFlow::oneAnswer()
 {
     auto *no = control<QPushButton>("Button2");
-    QBENCHMARK {
+    QBENCHMARK
+    {
         no->click();
         form->repaint();
         if (CurrentItem == questionnaire::StatementCount)
@@ -56,7 +57,8 @@ void BenchFlow::endOfTest()
     auto *no = control<QPushButton>("Button2");
     while (CurrentItem < questionnaire::StatementCount)
         no->click();
-    QBENCHMARK {
+    QBENCHMARK
+    {
         yes->click();
         form->repaint();
         // Back to the last statement, as the respondent sees it before the last answer.

@@ -11,7 +11,8 @@ namespace questionnaire {
 template <typename T, std::size_t Capacity> class FixedList {
 public:
     constexpr FixedList() = default;
-    constexpr FixedList(std::initializer_list<T> items) {
+    constexpr FixedList(std::initializer_list<T> items)
+    {
         if (items.size() > Capacity)
             throw std::length_error("FixedList: too many items");
         for (const T &item : items)

@@ -41,7 +41,10 @@ enum class Scale : std::uint8_t {
 };
 inline constexpr std::size_t ScaleCount = 12;
 
-[[nodiscard]] constexpr std::size_t index(Scale scale) { return static_cast<std::size_t>(scale); }
+[[nodiscard]] constexpr std::size_t index(Scale scale)
+{
+    return static_cast<std::size_t>(scale);
+}
 
 using Grade = std::uint8_t; // 1..9
 

@@ -37,7 +37,10 @@ inline constexpr std::array<ScaleKeyRow, ScaleCount> ScaleKey{{
 }};
 // clang-format on
 
-[[nodiscard]] constexpr const ScaleKeyRow &keyOf(Scale scale) { return ScaleKey[index(scale)]; }
+[[nodiscard]] constexpr const ScaleKeyRow &keyOf(Scale scale)
+{
+    return ScaleKey[index(scale)];
+}
 
 namespace detail {
 

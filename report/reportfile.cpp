@@ -55,8 +55,8 @@ QByteArray encodeReport(const QStringList &lines)
         bytes += encoder.encode(line.left(MaxLineLength));
         // hasError() speaks of the last call only.
         if (encoder.hasError())
-            throw ReportError(QStringLiteral("Строку «%1» нельзя записать в кодировке Windows-1251.")
-                                  .arg(line));
+            throw ReportError(
+                QStringLiteral("Строку «%1» нельзя записать в кодировке Windows-1251.").arg(line));
         bytes += "\r\n";
     }
     return bytes;

@@ -28,7 +28,10 @@ namespace {
 
 using Pattern = std::function<bool(int)>; // «Да» for statement n?
 
-QString fromView(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+QString fromView(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
 
 template <typename T> T *control(QWidget *form, const char *name)
 {
@@ -130,7 +133,10 @@ void TestForm1::click(QWidget *widget)
                       widget->mapTo(form.get(), widget->rect().center()));
 }
 
-void TestForm1::start() { click(control<QPushButton>(form.get(), "bgntest")); }
+void TestForm1::start()
+{
+    click(control<QPushButton>(form.get(), "bgntest"));
+}
 
 void TestForm1::answer(int count, const Pattern &yes)
 {
@@ -256,8 +262,8 @@ void TestForm1::fullRun_data()
                              << QList<int>{1, 1, 1, 1, 4, 1, 1, 3, 1, 1, 2, 2};
     QTest::newRow("Да to every third") << Pattern([](int n) { return n % 3 == 0; })
                                        << QList<int>{7, 4, 6, 5, 4, 3, 7, 6, 3, 2, 6, 3};
-    QTest::newRow("Да to the first 57") << Pattern([](int n) { return n <= 57; })
-                                        << QList<int>{8, 5, 7, 4, 5, 5, 8, 6, 4, 4, 5, 3};
+    QTest::newRow("Да to the first 57")
+        << Pattern([](int n) { return n <= 57; }) << QList<int>{8, 5, 7, 4, 5, 5, 8, 6, 4, 4, 5, 3};
     // The last answer is stored before scoring: scale 2 reads 3, not 1.
     QTest::newRow("Да to 114 only") << Pattern([](int n) { return n == 114; })
                                     << QList<int>{1, 3, 1, 1, 4, 1, 1, 3, 1, 1, 2, 2};

@@ -31,7 +31,8 @@ void TestReport::encodesLines_data()
         << QByteArray::fromHex("d0e5e7f3ebfcf2e0f2fb2028542de1e0ebebfb29 0d0a");
     QTest::newRow("scale line and an empty line keep their CR LF")
         << QStringList{"Невротичность_______________ -  7", ""}
-        << QByteArray::fromHex("cde5e2f0eef2e8f7edeef1f2fc5f5f5f5f5f5f5f5f5f5f5f5f5f5f5f202d202037 0d0a 0d0a");
+        << QByteArray::fromHex(
+               "cde5e2f0eef2e8f7edeef1f2fc5f5f5f5f5f5f5f5f5f5f5f5f5f5f5f202d202037 0d0a 0d0a");
     QTest::newRow("a line past 100 characters is cut to 100")
         << QStringList{QString(101, QChar(u'я'))} << QByteArray(100, '\xff') + "\r\n";
     QTest::newRow("no lines, no bytes") << QStringList{} << QByteArray();
@@ -114,8 +115,10 @@ void TestReport::fullDiskKeepsTheOldReport()
         QFile file(filler);
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
         const QByteArray page(4096, 'f');
-        while (file.write(page) == page.size()) {}
-        while (file.write(page.constData(), 1) == 1) {}
+        while (file.write(page) == page.size()) {
+        }
+        while (file.write(page.constData(), 1) == 1) {
+        }
     }
 
     QVERIFY_THROWS_EXCEPTION(ReportError, report::writeReport(allNoResultLines(), path));

@@ -16,9 +16,15 @@ AnswerSheet uniformSheet(Answer answer)
     return sheet;
 }
 
-QList<int> toList(const ScaleScores &scores) { return {scores.begin(), scores.end()}; }
+QList<int> toList(const ScaleScores &scores)
+{
+    return {scores.begin(), scores.end()};
+}
 
-Scale scaleNumber(int number) { return static_cast<Scale>(number - 1); }
+Scale scaleNumber(int number)
+{
+    return static_cast<Scale>(number - 1);
+}
 
 } // namespace
 
@@ -252,7 +258,8 @@ void TestScoring::resultLines()
     for (std::size_t s = 1; s <= ScaleCount; ++s) {
         const QString line = QString::fromStdString(lines[s]);
         QCOMPARE(line.size(), 33);
-        const QString label = QString::fromUtf8(ScaleLabel[s - 1].data(), qsizetype(ScaleLabel[s - 1].size()));
+        const QString label =
+            QString::fromUtf8(ScaleLabel[s - 1].data(), qsizetype(ScaleLabel[s - 1].size()));
         QCOMPARE(label.size(), 32);
         QVERIFY(line.startsWith(label));
         QVERIFY(line.back().isDigit());

@@ -8,7 +8,10 @@ using namespace questionnaire;
 
 namespace {
 
-QString toQString(std::string_view utf8) { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); }
+QString toQString(std::string_view utf8)
+{
+    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+}
 
 // Windows-1251 bytes of a text, or an empty optional when a character has no place in it.
 std::optional<QByteArray> windows1251(const QString &text)
@@ -86,7 +89,8 @@ void TestStatementBank::statementsAreDistinct()
     QSet<QString> seen;
     for (int n = 1; n <= StatementCount; ++n) {
         const QString text = toQString(statementText(StatementNumber(n)));
-        QVERIFY2(!seen.contains(text), qPrintable(QString("statement %1 repeats: %2").arg(n).arg(text)));
+        QVERIFY2(!seen.contains(text),
+                 qPrintable(QString("statement %1 repeats: %2").arg(n).arg(text)));
         seen.insert(text);
     }
 }

@@ -27,4 +27,7 @@ void replaceLine(QPlainTextEdit *memo, int i, const QString &text)
     cursor.insertText(text);
 }
 
-QString lineAt(const QPlainTextEdit *memo, int i) { return block(memo, i).text(); }
+QString lineAt(const QPlainTextEdit *memo, int i)
+{
+    return block(memo, i).text();
+}

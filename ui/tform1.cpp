@@ -134,9 +134,7 @@ TForm1::TForm1(QWidget *parent)
 
     Button3 = button(this, "Button3", "Выход", ExitButtonSize);
 
-    for (QWidget *hidden : {static_cast<QWidget *>(Button1), static_cast<QWidget *>(Button2),
-                            static_cast<QWidget *>(Box1), static_cast<QWidget *>(Memo2),
-                            static_cast<QWidget *>(Button3)})
+    for (QWidget *hidden : std::initializer_list<QWidget *>{Button1, Button2, Box1, Memo2, Button3})
         hidden->hide();
 
     QWidget::setTabOrder(bgntest, Memo1);
@@ -207,7 +205,10 @@ void TForm1::Button2Click()
     RecordAnswer();
 }
 
-void TForm1::Button3Click() { close(); }
+void TForm1::Button3Click()
+{
+    close();
+}
 
 void TForm1::showStatement(StatementNumber n)
 {
