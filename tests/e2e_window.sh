@@ -29,6 +29,7 @@ geometry_of() {
     xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
                              /Width:/ { w = $2 } /Height:/ { h = $2 } END { print x, y, w, h }'
 }
+frame_is() { [ "$(geometry_of "$frame")" = "$1" ]; }
 
 # A click at client-area pixels (x, y) of the window.
 click() {
@@ -69,10 +70,10 @@ ended_with_status_0() {
 echo "start: outer frame 450 x 300, centred"
 launch
 read -r screen_w screen_h < <(xwininfo -root | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w, h }')
-eventually bash -c "[ \"\$(xwininfo -id $frame | awk '/Width:/ { w = \$2 } /Height:/ { h = \$2 } END { print w, h }')\" = '450 300' ]" ||
-    fail "frame is $(geometry_of "$frame"), not 450 x 300"
-read -r fx fy fw fh < <(geometry_of "$frame")
-[ "$fx $fy" = "$(((screen_w - 450) / 2)) $(((screen_h - 300) / 2))" ] || fail "frame at $fx,$fy is not centred"
+centred="$(((screen_w - 450) / 2)) $(((screen_h - 300) / 2)) 450 300"
+# The size and the position settle in separate steps once the frame is known.
+eventually frame_is "$centred" || fail "frame is at $(geometry_of "$frame"), not $centred"
+read -r fx fy _ < <(geometry_of "$frame")
 
 echo "start: asks for no minimise, no maximise and a fixed size"
 read -r flags functions decorations _ < <(xprop -id "$window" _MOTIF_WM_HINTS | sed 's/.*= //; s/,//g')
@@ -87,8 +88,7 @@ actions=$(xprop -id "$window" _NET_WM_ALLOWED_ACTIONS)
 
 echo "questioning: 450 x 250, same top-left corner"
 click_start
-eventually bash -c "[ \"\$(xwininfo -id $frame | awk '/Height:/ { print \$2 }')\" = 250 ]" || fail "frame did not shrink"
-[ "$(geometry_of "$frame")" = "$fx $fy 450 250" ] || fail "frame is $(geometry_of "$frame")"
+eventually frame_is "$fx $fy 450 250" || fail "frame is at $(geometry_of "$frame"), not $fx $fy 450 250"
 
 echo "a full run by clicks writes the expected report.txt"
 answer 1 114
