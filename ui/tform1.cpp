@@ -58,17 +58,22 @@ void setColor(QWidget *widget, QPalette::ColorRole role, const QColor &color)
     widget->setPalette(palette);
 }
 
+QString fromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
 QString joined(const auto &lines)
 {
     QStringList text;
     for (const std::string_view line : lines)
-        text << QString::fromUtf8(line.data(), qsizetype(line.size()));
+        text << fromUtf8(line);
     return text.join('\n');
 }
 
 QString counterCaption(StatementNumber n)
 {
-    return QStringLiteral("Утверждение № %1 из 114").arg(n);
+    return QStringLiteral("Утверждение № %1 из 114").arg(int(n));
 }
 
 QPushButton *button(QWidget *parent, const char *name, const char *text, QSize size)
@@ -212,8 +217,7 @@ void TForm1::Button3Click()
 
 void TForm1::showStatement(StatementNumber n)
 {
-    const std::string_view text = statementText(n);
-    Label1->setText(QString::fromUtf8(text.data(), qsizetype(text.size())));
+    Label1->setText(fromUtf8(statementText(n)));
     Box1->setTitle(counterCaption(n));
 }
 
