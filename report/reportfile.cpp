@@ -2,7 +2,6 @@
 
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStringEncoder>
 
 namespace report {
 
@@ -46,21 +45,6 @@ QString save(const QString &path, const QByteArray &bytes)
 } // namespace
 
 ReportError::ReportError(const QString &message) : std::runtime_error(message.toStdString()) {}
-
-QByteArray encodeReport(const QStringList &lines)
-{
-    QStringEncoder encoder("windows-1251");
-    QByteArray bytes;
-    for (const QString &line : lines) {
-        bytes += encoder.encode(line.left(MaxLineLength));
-        // hasError() speaks of the last call only.
-        if (encoder.hasError())
-            throw ReportError(
-                QStringLiteral("Строку «%1» нельзя записать в кодировке Windows-1251.").arg(line));
-        bytes += "\r\n";
-    }
-    return bytes;
-}
 
 void writeReport(const QStringList &lines, const QString &path)
 {
