@@ -6,7 +6,8 @@ namespace report {
 
 QByteArray encodeReport(const QStringList &lines)
 {
-    QStringEncoder encoder("windows-1251");
+    // Stateless: otherwise a high surrogate ending a line waits for its pair and vanishes.
+    QStringEncoder encoder("windows-1251", QStringEncoder::Flag::Stateless);
     QByteArray bytes;
     for (const QString &line : lines) {
         bytes += encoder.encode(line.left(MaxLineLength));

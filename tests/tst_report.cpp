@@ -14,6 +14,7 @@ class TestReport : public QObject {
 private slots:
     void encodesLines_data();
     void encodesLines();
+    void refusesCharactersOutsideWindows1251_data();
     void refusesCharactersOutsideWindows1251();
     void writesTheWholeFile();
     void overwritesAnEarlierReport();
@@ -36,6 +37,16 @@ void TestReport::encodesLines_data()
     QTest::newRow("a line past 100 characters is cut to 100")
         << QStringList{QString(101, QChar(u'я'))} << QByteArray(100, '\xff') + "\r\n";
     QTest::newRow("no lines, no bytes") << QStringList{} << QByteArray();
+    // Every character of 0x80..0xFF but the unassigned 0x98: the Qt and the Windows encoders
+    // must agree on the whole upper half, byte for byte.
+    QByteArray upperHalf;
+    for (int byte = 0x80; byte <= 0xff; ++byte)
+        if (byte != 0x98)
+            upperHalf += char(byte);
+    QTest::newRow("the upper half of the code page, byte for byte")
+        << QStringList{"ЂЃ‚ѓ„…†‡€‰Љ‹ЊЌЋЏђ‘’“”•–—™љ›њќћџ\u00a0ЎўЈ¤Ґ¦§Ё©Є«¬\u00ad®Ї°±Ііґµ¶·ё№є»",
+                       "јЅѕїАБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдежзийклмнопрстуфхцчшщъыьэюя"}
+        << upperHalf.left(59) + "\r\n" + upperHalf.mid(59) + "\r\n";
 }
 
 void TestReport::encodesLines()
@@ -45,11 +56,33 @@ void TestReport::encodesLines()
     QCOMPARE(report::encodeReport(lines), bytes);
 }
 
-// Encoders put 0x1A in place of such a character and go on: that would be a corrupt report.
+void TestReport::refusesCharactersOutsideWindows1251_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("refused");
+
+    // A best-fit mapping would quietly write "u" for it.
+    QTest::newRow("Latin letter with a near twin") << QStringList{"Grüße", "ok"} << "Grüße";
+    QTest::newRow("ideograph on a later line") << QStringList{"ok", "中"} << "中";
+    QTest::newRow("character outside the BMP") << QStringList{"a😀b"} << "a😀b";
+    // The cut at 100 characters leaves half of the pair: no encoder may drop it unseen.
+    const QString longLine = QString(99, QChar(u'я')) + "😀";
+    QTest::newRow("pair split by the cut") << QStringList{longLine} << longLine;
+}
+
+// Encoders put 0x1A or "?" in place of such a character and go on: that would be a corrupt
+// report. The message quotes the whole line.
 void TestReport::refusesCharactersOutsideWindows1251()
 {
-    QVERIFY_THROWS_EXCEPTION(ReportError, (void)report::encodeReport({"Grüße", "ok"}));
-    QVERIFY_THROWS_EXCEPTION(ReportError, (void)report::encodeReport({"ok", "中"}));
+    QFETCH(QStringList, lines);
+    QFETCH(QString, refused);
+    try {
+        (void)report::encodeReport(lines);
+        QFAIL("the line was encoded");
+    } catch (const ReportError &e) {
+        QCOMPARE(QString::fromUtf8(e.what()),
+                 "Строку «" + refused + "» нельзя записать в кодировке Windows-1251.");
+    }
 }
 
 void TestReport::writesTheWholeFile()
