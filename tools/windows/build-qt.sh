@@ -1,0 +1,117 @@
+#!/usr/bin/env bash
+# Builds, once per machine, the static Qt for 64-bit Windows that zuv.exe links, from Debian's
+# own source of the installed Qt with Debian's MinGW-w64 and Debian's host Qt tools, and prints
+# its prefix on stdout (progress goes to stderr).
+#
+# The Qt lives in a cache outside the build tree, one directory per Qt version and hash of the
+# options, toolchain and compiler below, so later runs, other checkouts and CI on this machine
+# reuse it: ZUV_QT_WINDOWS_CACHE when set, else /var/cache/zuv/qt-windows for root (and for
+# anyone once root has built it there), else ${XDG_CACHE_HOME:-~/.cache}/zuv/qt-windows.
+# It is installed beside its final place and renamed into it when complete, so a directory
+# under that name is always a finished Qt. An interrupted build resumes where it stopped.
+# Usage: build-qt.sh BUILD_DIR   (the Qt source is fetched into BUILD_DIR/qt-source)
+set -euo pipefail
+
+here=$(dirname "$(realpath "$0")")
+build_dir=$(realpath -m "$1")
+
+"$here/../install-deps.sh" cmake ninja-build perl xz-utils dpkg-dev qt6-base-dev \
+    g++-mingw-w64-x86-64-posix >&2
+
+toolchain="$here/mingw-w64-x86_64.cmake"
+options=(
+    -G Ninja
+    -DCMAKE_BUILD_TYPE=Release
+    -DBUILD_SHARED_LIBS=OFF
+    -DQT_BUILD_EXAMPLES=OFF
+    -DQT_BUILD_TESTS=OFF
+    # moc, rcc, uic and the rest run on this machine: Debian's own.
+    -DQT_HOST_PATH=/usr
+    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+    # Core, Gui, Widgets, the Windows platform plugin, and testlib for the cross-built tests.
+    -DFEATURE_sql=OFF
+    -DFEATURE_network=OFF
+    -DFEATURE_dbus=OFF
+    -DFEATURE_xml=OFF
+    -DFEATURE_concurrent=OFF
+    -DFEATURE_printsupport=OFF
+    -DFEATURE_testlib=ON
+    -DFEATURE_vulkan=OFF
+    -DFEATURE_icu=OFF
+    -DFEATURE_jpeg=OFF
+    # Debian's source has no wintab.h.
+    -DFEATURE_tabletevent=OFF
+    # Everything else Qt needs comes from its own source, nothing from this Linux system.
+    -DFEATURE_pkg_config=OFF
+    -DFEATURE_zstd=OFF
+    -DFEATURE_system_zlib=OFF
+    -DFEATURE_system_pcre2=OFF
+    -DFEATURE_system_png=OFF
+    -DFEATURE_system_freetype=OFF
+    -DFEATURE_system_harfbuzz=OFF
+)
+# OpenGL stays on (dynamic, the default): with it off the 6.4 Windows plugin does not compile.
+
+version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+hash=$({
+    printf '%s\n' "${options[@]}"
+    cat "$toolchain"
+    dpkg-query -W -f='${Version}\n' g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev
+} | sha256sum | cut -c1-12)
+key="${version//:/_}-$hash"
+
+system_root=/var/cache/zuv/qt-windows
+if [ -n "${ZUV_QT_WINDOWS_CACHE:-}" ]; then
+    root=$ZUV_QT_WINDOWS_CACHE
+elif [ "$(id -u)" -eq 0 ] || [ -d "$system_root/$key" ]; then
+    root=$system_root
+else
+    root=${XDG_CACHE_HOME:-$HOME/.cache}/zuv/qt-windows
+fi
+root=$(realpath -m "$root")
+final="$root/$key"
+mkdir -p "$root"
+
+# A second run while the first builds waits for it instead of building the same Qt again.
+exec 9>"$root/.lock-$key"
+flock 9
+
+if [ -d "$final" ]; then
+    echo "Qt for Windows: $final (cached)" >&2
+    echo "$final"
+    exit 0
+fi
+
+echo "Building Qt $version for Windows into $final; this takes 20 minutes or more." >&2
+start=$SECONDS
+work="$root/.build-$key"
+stage="$work/stage"
+rm -rf "$stage"
+mkdir -p "$work"
+# The Qt keeps the toolchain path it was configured with: give it a copy of its own.
+cp "$toolchain" "$work/mingw-w64-x86_64.cmake"
+
+source_dir=$("$here/fetch-qt-source.sh" "$build_dir/qt-source")
+cmake -S "$source_dir" -B "$work/build" "${options[@]}" \
+    -DCMAKE_TOOLCHAIN_FILE="$work/mingw-w64-x86_64.cmake" -DCMAKE_INSTALL_PREFIX="$final" >&2 ||
+    { echo "Configuring Qt failed; remove $work to start afresh." >&2; exit 1; }
+cmake --build "$work/build" --parallel "$(nproc)" >&2 ||
+    { echo "Building Qt failed; the next run resumes in $work." >&2; exit 1; }
+DESTDIR="$stage" cmake --install "$work/build" >"$work/install.log"
+
+# Point the installed Qt's toolchain at the copy that travels with it.
+installed="$stage$final"
+qt_toolchain="$installed/lib/cmake/Qt6/qt.toolchain.cmake"
+cp "$toolchain" "$installed/lib/cmake/Qt6/mingw-w64-x86_64.cmake"
+sed -i "s|\"$work/mingw-w64-x86_64.cmake\"|\"\${CMAKE_CURRENT_LIST_DIR}/mingw-w64-x86_64.cmake\"|" \
+    "$qt_toolchain"
+if grep -qF "$work" "$qt_toolchain"; then
+    echo "$qt_toolchain still names $work" >&2
+    exit 1
+fi
+
+mv "$installed" "$final"
+rm -rf "$work"
+elapsed=$((SECONDS - start))
+echo "Qt for Windows built in $((elapsed / 60)) min $((elapsed % 60)) s: $final" >&2
+echo "$final"
