@@ -285,8 +285,7 @@ void TestForm1::fullRun()
     QCOMPARE(gradesShown(memo2), grades);
 
     // The report holds exactly what the box shows.
-    QStringEncoder encoder("windows-1251");
-    const QByteArray expected = encoder.encode(lines.join("\r\n") + "\r\n");
+    const QByteArray expected = report::encodeReport(lines);
     QCOMPARE(readAll("report.txt"), expected);
     QCOMPARE(expected.size(), 442);
 }

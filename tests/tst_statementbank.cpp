@@ -1,7 +1,7 @@
 #include "questionnaire/statementbank.h"
+#include "report/reportfile.h"
 
 #include <QSet>
-#include <QStringEncoder>
 #include <QTest>
 
 using namespace questionnaire;
@@ -13,13 +13,18 @@ QString toQString(std::string_view utf8)
     return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
 }
 
-// Windows-1251 bytes of a text, or an empty optional when a character has no place in it.
+// Windows-1251 bytes of a text through the report's own encoder (each platform has its own),
+// in pieces short enough to escape its cut, or an empty optional when a character has no place
+// in the code page.
 std::optional<QByteArray> windows1251(const QString &text)
 {
-    QStringEncoder encoder("windows-1251");
-    QByteArray bytes = encoder.encode(text);
-    if (encoder.hasError())
+    QByteArray bytes;
+    try {
+        for (qsizetype at = 0; at < text.size(); at += report::MaxLineLength)
+            bytes += report::encodeReport({text.mid(at, report::MaxLineLength)}).chopped(2);
+    } catch (const report::ReportError &) {
         return std::nullopt;
+    }
     return bytes;
 }
 
