@@ -7,7 +7,8 @@ PACKAGE_PACKAGES := dpkg-dev file
 # package test.
 TEST_PACKAGES := xvfb openbox xdotool x11-utils desktop-file-utils $(PACKAGE_PACKAGES)
 
-.PHONY: run test package screenshots bench deps test-deps build-default build-sanitize
+.PHONY: run test package screenshots bench deps test-deps build-default build-sanitize \
+        windows configure-windows
 
 run: build-default
 	build/default/app/zuv
@@ -30,6 +31,15 @@ bench: build-default test-deps
 build-default build-sanitize: build-%: deps
 	cmake --preset $*
 	cmake --build --preset $*
+
+# zuv.exe and zuv-windows.zip in build/windows, against a static Qt for Windows that is built
+# once (20 minutes or more) into a cache outside the build tree.
+windows: configure-windows
+	cmake --build --preset windows --target zuv-windows-zip
+
+configure-windows:
+	qt=$$(tools/windows/build-qt.sh build/windows) && \
+	    ZUV_QT_WINDOWS=$$qt "$$qt/bin/qt-cmake" --preset windows
 
 deps:
 	@tools/install-deps.sh $(BUILD_PACKAGES)

@@ -7,12 +7,14 @@
 
 int main(int argc, char *argv[])
 {
+#ifndef Q_OS_WIN // Windows always has its desktop; X11 and Wayland name theirs in the environment
     // Without a display Qt aborts with a long plugin message; say it plainly instead.
     const auto unset = [](const char *name) { return qEnvironmentVariableIsEmpty(name); };
     if (unset("DISPLAY") && unset("WAYLAND_DISPLAY") && unset("QT_QPA_PLATFORM")) {
         std::fputs("Нет графического дисплея: окно опросника показать негде.\n", stderr);
         return EXIT_FAILURE;
     }
+#endif
 
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QString::fromUtf8(ProgramTitle));

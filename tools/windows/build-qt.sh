@@ -70,17 +70,18 @@ else
 fi
 root=$(realpath -m "$root")
 final="$root/$key"
-mkdir -p "$root"
-
-# A second run while the first builds waits for it instead of building the same Qt again.
-exec 9>"$root/.lock-$key"
-flock 9
-
-if [ -d "$final" ]; then
+cached() {
+    [ -d "$final" ] || return 1
     echo "Qt for Windows: $final (cached)" >&2
     echo "$final"
-    exit 0
-fi
+}
+cached && exit 0
+
+# A second run while the first builds waits for it instead of building the same Qt again.
+mkdir -p "$root"
+exec 9>"$root/.lock-$key"
+flock 9
+cached && exit 0
 
 echo "Building Qt $version for Windows into $final; this takes 20 minutes or more." >&2
 start=$SECONDS
