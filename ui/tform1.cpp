@@ -86,9 +86,12 @@ QPushButton *button(QWidget *parent, const char *name, const char *text, QSize s
 
 } // namespace
 
+// MSWindowsFixedSizeDialogHint: on Windows a thin frame with no resize borders, so neither the
+// frame nor snapping offers to resize; other platforms ignore it.
 TForm1::TForm1(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
       frame(new OuterFrame(this))
 {
     setObjectName("Form1");
