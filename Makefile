@@ -6,9 +6,12 @@ PACKAGE_PACKAGES := dpkg-dev file
 # The real-window test (an X server, a window manager, tools to drive and measure it) and the
 # package test.
 TEST_PACKAGES := xvfb openbox xdotool x11-utils desktop-file-utils $(PACKAGE_PACKAGES)
+# zuv.exe's tests: Wine, and the X session of the real-window test. (tools/windows/build-qt.sh
+# installs what the Windows build itself needs.)
+WINDOWS_TEST_PACKAGES := wine64 xvfb openbox xdotool x11-utils fonts-liberation2 fonts-dejavu-core
 
 .PHONY: run test package screenshots bench deps test-deps build-default build-sanitize \
-        windows configure-windows
+        windows test-windows configure-windows windows-test-deps
 
 run: build-default
 	build/default/app/zuv
@@ -37,9 +40,17 @@ build-default build-sanitize: build-%: deps
 windows: configure-windows
 	cmake --build --preset windows --target zuv-windows-zip
 
+# The Windows build's unit tests and real-window test, under Wine.
+test-windows: configure-windows windows-test-deps
+	cmake --build --preset windows
+	ctest --preset windows
+
 configure-windows:
 	qt=$$(tools/windows/build-qt.sh build/windows) && \
 	    ZUV_QT_WINDOWS=$$qt "$$qt/bin/qt-cmake" --preset windows
+
+windows-test-deps:
+	@tools/install-deps.sh $(WINDOWS_TEST_PACKAGES)
 
 deps:
 	@tools/install-deps.sh $(BUILD_PACKAGES)
