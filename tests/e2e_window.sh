@@ -178,4 +178,19 @@ eventually window_count_is 1 || fail "the error box did not close"
 click 224 210
 ended_with_status_0
 
+if [ -n "$wine_prefix" ]; then
+    echo "Windows: starts with neither DISPLAY nor WAYLAND_DISPLAY, which Windows never sets"
+    # Wine hands the Linux variables on to the program; cmd takes them out of its environment.
+    "${launcher[@]}" cmd /c "set DISPLAY=&& set WAYLAND_DISPLAY=&& Z:${program//\//\\}" &
+    pid=$!
+    any_window() { xdotool search --onlyvisible --name 'опросник ZUV' 2>/dev/null | head -n 1; }
+    eventually any_window >/dev/null || fail "no window appeared: the program refused to start"
+    window=$(any_window)
+    frame=$window
+    eventually frame_is "$centred" || fail "frame is at $(outer_of), not $centred"
+    read -r fx fy fw _ < <(outer_of)
+    xdotool mousemove $((fx + fw - 10)) $((fy + 10)) click 1
+    ended_with_status_0
+fi
+
 echo "PASS"
