@@ -1,3 +1,4 @@
+#include "report/reportfile.h"
 #include "ui/tform1.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@ int main(int argc, char *argv[])
         return EXIT_FAILURE;
     }
 
+    report::ignoreFileSizeSignal();
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QString::fromUtf8(ProgramTitle));
     TForm1 Form1;

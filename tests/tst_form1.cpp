@@ -19,6 +19,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -83,6 +85,7 @@ private slots:
     void secondRunOverwritesTheReport();
     void closedEarlyLeavesTheReportAlone_data();
     void closedEarlyLeavesTheReportAlone();
+    void reportFailureIsShownAndResultsStay_data();
     void reportFailureIsShownAndResultsStay();
     void everyStatementFitsTheLabel();
     void instructionFitsItsBox();
@@ -423,10 +426,25 @@ void TestForm1::closedEarlyLeavesTheReportAlone()
         QCOMPARE(readAll("report.txt"), existing);
 }
 
+void TestForm1::reportFailureIsShownAndResultsStay_data()
+{
+    QTest::addColumn<bool>("removeWorkingDirectory");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("report.txt is a directory") << false << "Filename refers to a directory";
+    // The message must name where the report was meant to go, not a bare «report.txt».
+    QTest::newRow("working directory removed before the last answer")
+        << true << QString::fromLocal8Bit(std::strerror(ENOENT));
+}
+
 void TestForm1::reportFailureIsShownAndResultsStay()
 {
-    QVERIFY(QDir().mkdir("report.txt"));
-    const QStringList before = entriesOf(".");
+    QFETCH(bool, removeWorkingDirectory);
+    QFETCH(QString, reason);
+
+    const QString path = QDir::current().absoluteFilePath("report.txt");
+    if (!removeWorkingDirectory)
+        QVERIFY(QDir().mkdir("report.txt"));
 
     QString title;
     QString text;
@@ -444,18 +462,23 @@ void TestForm1::reportFailureIsShownAndResultsStay()
 
     showForm();
     start();
-    answerAll([](int) { return false; });
+    answer(StatementCount - 1, [](int) { return false; });
+    if (removeWorkingDirectory)
+        QVERIFY(workDir->remove());
+    answer(1, [](int) { return false; });
     closer.stop();
 
     QCOMPARE(title, "Многофакторный личностный опросник ZUV");
     QCOMPARE(icon, QMessageBox::Critical);
-    QVERIFY2(text.contains("«" + QDir::current().absoluteFilePath("report.txt") + "»"),
-             qPrintable(text));
-    QVERIFY2(text.contains("directory"), qPrintable(text)); // the system's reason
+    QCOMPARE(text, "Не удалось сохранить результаты в файл «" + path + "».\n" + reason);
     QCOMPARE(linesOf(control<QPlainTextEdit>(form.get(), "Memo2")), allNoResultLines());
     QVERIFY(control<QPushButton>(form.get(), "Button3")->isVisible());
-    QCOMPARE(entriesOf("."), before);
-    QVERIFY(QFileInfo("report.txt").isDir());
+    if (removeWorkingDirectory) {
+        QVERIFY(!QFileInfo::exists(workDir->path()));
+    } else {
+        QCOMPARE(entriesOf(workDir->path()), QStringList{"report.txt"});
+        QVERIFY(QFileInfo(path).isDir());
+    }
 }
 
 // Every statement goes whole into the label at its font: no lines cut off, no word wider.

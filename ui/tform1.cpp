@@ -89,7 +89,7 @@ QPushButton *button(QWidget *parent, const char *name, const char *text, QSize s
 TForm1::TForm1(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      frame(new OuterFrame(this))
+      reportPath(report::reportPathInWorkingDirectory()), frame(new OuterFrame(this))
 {
     setObjectName("Form1");
     setWindowTitle(QString::fromUtf8(ProgramTitle));
@@ -257,5 +257,5 @@ void TForm1::finishTest()
     QStringList shown;
     for (int i = 0; i < int(ResultLineCount); ++i)
         shown << lineAt(Memo2, i);
-    report::writeReport(shown);
+    report::writeReport(shown, reportPath);
 }

@@ -45,6 +45,8 @@ private:
     void finishTest();
     void onClick(QPushButton *button, void (TForm1::*handler)());
 
+    // Where the report goes: the working directory as it was when the window was made.
+    const QString reportPath;
     OuterFrame *frame;
     QPushButton *bgntest;
     QPlainTextEdit *Memo1;
