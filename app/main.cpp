@@ -1,24 +1,14 @@
+#include "displaycheck.h"
 #include "report/reportfile.h"
 #include "ui/tform1.h"
 
-#include <QApplication>
-
-#include <cstdio>
-#include <cstdlib>
-
 int main(int argc, char *argv[])
 {
-    // Without a display Qt aborts with a long plugin message; say it plainly instead.
-    const auto unset = [](const char *name) { return qEnvironmentVariableIsEmpty(name); };
-    if (unset("DISPLAY") && unset("WAYLAND_DISPLAY") && unset("QT_QPA_PLATFORM")) {
-        std::fputs("Нет графического дисплея: окно опросника показать негде.\n", stderr);
-        return EXIT_FAILURE;
-    }
-
     report::ignoreFileSizeSignal();
-    QApplication app(argc, argv);
+    const auto app = applicationOrExit(argc, argv);
     QApplication::setApplicationDisplayName(QString::fromUtf8(ProgramTitle));
+    QGuiApplication::setDesktopFileName(QStringLiteral("zuv"));
     TForm1 Form1;
-    Form1.showCentred();
-    return app.exec();
+    Form1.show();
+    return app->exec();
 }

@@ -3,6 +3,8 @@
 # manager, driven by pointer clicks, measured from outside. Run through tools/x-session.sh.
 # Usage: e2e_window.sh PROGRAM EXPECTED_REPORT
 set -euo pipefail
+. "$(dirname "$0")/../tools/require.sh"
+require xdotool xwininfo xprop od
 
 program=$(realpath "$1")
 expected=$(realpath "$2")
@@ -107,6 +109,14 @@ click_start
 answer 1 10
 read -r fx fy fw _ < <(geometry_of "$frame")
 xdotool mousemove $((fx + fw - 10)) $((fy + 10)) click 1
+ended_with_status_0
+cmp -s report.txt earlier.txt || fail "report.txt changed"
+
+echo "the window destroyed from outside ends the program, writing nothing"
+launch
+click_start
+answer 1 10
+xdotool windowclose "$window"
 ended_with_status_0
 cmp -s report.txt earlier.txt || fail "report.txt changed"
 

@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStringEncoder>
@@ -29,11 +30,6 @@ using namespace questionnaire;
 namespace {
 
 using Pattern = std::function<bool(int)>; // «Да» for statement n?
-
-QString fromView(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
 
 template <typename T> T *control(QWidget *form, const char *name)
 {
@@ -105,6 +101,10 @@ private:
 
 void TestForm1::init()
 {
+    // A new Qt warning fails the test that caused it. The offscreen platform warns, by this
+    // exact text, at each fixed size a window is given: that one is Qt's, not the program's.
+    QTest::failOnWarning(
+        QRegularExpression("^(?!This plugin does not support propagateSizeHints\\(\\)$)"));
     // The report goes to the working directory: give every test its own.
     workDir = std::make_unique<QTemporaryDir>();
     previousDir = QDir::currentPath();
@@ -121,7 +121,7 @@ void TestForm1::cleanup()
 TForm1 *TestForm1::showForm()
 {
     form = std::make_unique<TForm1>();
-    form->showCentred();
+    form->show();
     if (!QTest::qWaitForWindowExposed(form.get()))
         qFatal("the window was never exposed");
     return form.get();
@@ -243,14 +243,14 @@ void TestForm1::firstAndLastStatement()
     QVERIFY(!control<QPushButton>(form.get(), "bgntest")->isVisible());
     QVERIFY(!control<QPlainTextEdit>(form.get(), "Memo1")->isVisible());
     QCOMPARE(box->title(), "Утверждение № 1 из 114");
-    QCOMPARE(label->text(), fromView(statementText(1)));
+    QCOMPARE(label->text(), QString::fromUtf8(statementText(1)));
 
     answer(6, [](int) { return true; });
     QCOMPARE(box->title(), "Утверждение № 7 из 114");
 
     answer(107, [](int) { return false; });
     QCOMPARE(box->title(), "Утверждение № 114 из 114");
-    QCOMPARE(label->text(), fromView(statementText(114)));
+    QCOMPARE(label->text(), QString::fromUtf8(statementText(114)));
 }
 
 void TestForm1::fullRun_data()
@@ -489,7 +489,7 @@ void TestForm1::everyStatementFitsTheLabel()
     auto *label = control<QLabel>(form.get(), "Label1");
     const QFontMetrics metrics(label->font());
     for (int n = 1; n <= StatementCount; ++n) {
-        const QString text = fromView(statementText(StatementNumber(n)));
+        const QString text = QString::fromUtf8(statementText(StatementNumber(n)));
         label->setText(text);
         const QByteArray context = QByteArray::number(n) + ": " + text.toUtf8();
         QVERIFY2(label->heightForWidth(label->width()) <= label->height(), context);

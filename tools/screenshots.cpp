@@ -57,7 +57,7 @@ int main(int argc, char *argv[])
     QDir::setCurrent(work.path());
 
     TForm1 Form1;
-    Form1.showCentred();
+    Form1.show();
     Form1.activateWindow(); // an active title bar, as the respondent sees it
     bool saved = shoot(Form1, out.filePath("instructions.png"));
 

@@ -4,6 +4,8 @@
 # so its title bar is set to the window menu and the close box only ("NLC").
 # Usage: x-session.sh COMMAND [ARG...]; exits with the command's status.
 set -euo pipefail
+. "$(dirname "$0")/require.sh"
+require Xvfb openbox xprop
 
 work=$(mktemp -d)
 x_pid=

@@ -8,7 +8,7 @@
 
 OuterFrame::OuterFrame(QWidget *window) : QObject(window), window(window) {}
 
-void OuterFrame::showCentred()
+void OuterFrame::centreBeforeFirstShow()
 {
     window->winId();
     window->windowHandle()->installEventFilter(this);
@@ -18,7 +18,6 @@ void OuterFrame::showCentred()
                                   window->screen()->availableGeometry())
                   .topLeft();
     window->move(topLeft);
-    window->show();
 }
 
 void OuterFrame::setOuterSize(QSize size)

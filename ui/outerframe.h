@@ -11,11 +11,14 @@ class QWidget;
 // margins are known only once the window manager has framed the window, so the client size
 // is corrected when they become known, keeping the frame's top-left corner.
 class OuterFrame : public QObject {
+    Q_OBJECT
+
 public:
     explicit OuterFrame(QWidget *window);
 
-    // Shows the window centred on its screen; use instead of show().
-    void showCentred();
+    // Places the window centred on its screen and starts following its frame; call just
+    // before the window is first shown.
+    void centreBeforeFirstShow();
     // Changes the outer size; a shown window keeps its top-left corner.
     void setOuterSize(QSize outer);
     [[nodiscard]] QSize outerSize() const { return outer; }

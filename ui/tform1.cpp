@@ -1,5 +1,6 @@
 #include "tform1.h"
 
+#include "destroyedwindowwatch.h"
 #include "doubleclickfilter.h"
 #include "errorbox.h"
 #include "memolines.h"
@@ -58,16 +59,11 @@ void setColor(QWidget *widget, QPalette::ColorRole role, const QColor &color)
     widget->setPalette(palette);
 }
 
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
 QString joined(const auto &lines)
 {
     QStringList text;
     for (const std::string_view line : lines)
-        text << fromUtf8(line);
+        text << QString::fromUtf8(line);
     return text.join('\n');
 }
 
@@ -157,10 +153,16 @@ TForm1::TForm1(QWidget *parent)
     FormCreate();
 }
 
-void TForm1::showCentred()
+TForm1::~TForm1() = default;
+
+void TForm1::setVisible(bool visible)
 {
-    frame->showCentred();
-    windowHandle()->installEventFilter(new DoubleClickFilter(this));
+    if (visible && !destroyedWatch) {
+        frame->centreBeforeFirstShow();
+        windowHandle()->installEventFilter(new DoubleClickFilter(this));
+        destroyedWatch = std::make_unique<DestroyedWindowWatch>(this);
+    }
+    QWidget::setVisible(visible);
 }
 
 void TForm1::onClick(QPushButton *button, void (TForm1::*handler)())
@@ -217,7 +219,7 @@ void TForm1::Button3Click()
 
 void TForm1::showStatement(StatementNumber n)
 {
-    Label1->setText(fromUtf8(statementText(n)));
+    Label1->setText(QString::fromUtf8(statementText(n)));
     Box1->setTitle(counterCaption(n));
 }
 

@@ -5,6 +5,7 @@
 //   outerframe.h         keeps the window at its outer size, frame and title bar included
 //   doubleclickfilter.h  the second press of a double-click counts for nothing
 //   memolines.h          line i of a multi-line box
+//   destroyedwindowwatch.h  ends the program when the window is destroyed from outside
 //   errorbox.h           the one place where a failed click handler is reported
 // Scoring and the report file live in questionnaire/ and report/; the window only calls them.
 
@@ -12,6 +13,9 @@
 
 #include <QWidget>
 
+#include <memory>
+
+class DestroyedWindowWatch;
 class OuterFrame;
 class QGroupBox;
 class QLabel;
@@ -30,9 +34,11 @@ class TForm1 : public QWidget {
 
 public:
     explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
 
-    // Shows the window centred on the screen at its outer size; use instead of show().
-    void showCentred();
+    // The first show, however it comes, centres the window at its outer size and sets up the
+    // double-click rule.
+    void setVisible(bool visible) override;
 
 private:
     void FormCreate();
@@ -48,6 +54,7 @@ private:
     // Where the report goes: the working directory as it was when the window was made.
     const QString reportPath;
     OuterFrame *frame;
+    std::unique_ptr<DestroyedWindowWatch> destroyedWatch;
     QPushButton *bgntest;
     QPlainTextEdit *Memo1;
     QPushButton *Button1;
