@@ -1,10 +1,13 @@
 # `make run` and `make test` do all set-up themselves: missing Debian packages, configure, build.
 
-BUILD_PACKAGES := cmake ninja-build g++ make qt6-base-dev qt6-qpa-plugins fonts-liberation2 fonts-dejavu-core
+# Qt's own texts in Russian are part of the program, as are the fonts it is laid out for.
+BUILD_PACKAGES := cmake ninja-build g++ make qt6-base-dev qt6-qpa-plugins qt6-translations-l10n \
+	fonts-liberation2 fonts-dejavu-core
 # The .deb: shlibdeps, and the checks a distribution runs on it.
 PACKAGE_PACKAGES := dpkg-dev file desktop-file-utils appstream lintian
-# The real-window test: an X server, a window manager, tools to drive and measure it.
-WINDOW_PACKAGES := xvfb openbox xdotool x11-utils
+# The real-window test: an X server, a window manager, tools to drive and measure it; and the
+# Russian locale in which the error box is checked for English.
+WINDOW_PACKAGES := xvfb openbox xdotool x11-utils locales
 # The benchmark reads the X server directly.
 BENCH_PACKAGES := libxcb1-dev
 
@@ -40,6 +43,7 @@ deps:
 
 test-deps:
 	@tools/install-deps.sh $(WINDOW_PACKAGES) $(PACKAGE_PACKAGES)
+	@tools/install-locale.sh ru_RU.UTF-8
 
 bench-deps:
 	@tools/install-deps.sh $(BENCH_PACKAGES)

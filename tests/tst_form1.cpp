@@ -1,16 +1,21 @@
 #include "ui/tform1.h"
 
+#include "app/qttranslations.h"
+#include "ui/outerframe.h"
+
 #include "questionnaire/statementbank.h"
 #include "report/reportfile.h"
 #include "reportfixtures.h"
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStringEncoder>
@@ -18,9 +23,13 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTimer>
+#include <QTranslator>
 #include <QWindow>
 
+#include <algorithm>
 #include <cerrno>
+#include <clocale>
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -55,6 +64,35 @@ QList<int> gradesShown(const QPlainTextEdit *memo)
     return grades;
 }
 
+double luminance(QColor c)
+{
+    const auto linear = [](double v) {
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+}
+
+// Contrast between a picture's background (its commonest colour) and the pixel that differs
+// most from it, as the WCAG ratio: 21 for black on white, 1 for no text at all.
+double contrastOf(const QImage &image)
+{
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y)];
+    QRgb background = counts.constBegin().key();
+    for (auto it = counts.constBegin(); it != counts.constEnd(); ++it)
+        if (it.value() > counts[background])
+            background = it.key();
+    const double lb = luminance(QColor(background));
+    double best = 1.0;
+    for (auto it = counts.constBegin(); it != counts.constEnd(); ++it) {
+        const double l = luminance(QColor(it.key()));
+        best = std::max(best, (std::max(l, lb) + 0.05) / (std::min(l, lb) + 0.05));
+    }
+    return best;
+}
+
 } // namespace
 
 class TestForm1 : public QObject {
@@ -69,6 +107,10 @@ private slots:
     void captionsAndFonts();
     void windowIsFixedWithCloseBoxOnly();
     void outerFrameShrinksFromTheBottom();
+    void thickFrameNeverHidesAControl_data();
+    void thickFrameNeverHidesAControl();
+    void darkSchemeKeepsTheTextReadable_data();
+    void darkSchemeKeepsTheTextReadable();
     void firstAndLastStatement();
     void fullRun_data();
     void fullRun();
@@ -83,6 +125,7 @@ private slots:
     void closedEarlyLeavesTheReportAlone();
     void reportFailureIsShownAndResultsStay_data();
     void reportFailureIsShownAndResultsStay();
+    void reportFailureSpeaksRussian();
     void everyStatementFitsTheLabel();
     void instructionFitsItsBox();
     void resultsFitTheirBox();
@@ -232,6 +275,89 @@ void TestForm1::outerFrameShrinksFromTheBottom()
     start();
     QTRY_COMPARE(form->frameGeometry().size(), QSize(450, 250));
     QCOMPARE(form->frameGeometry().topLeft(), topLeft);
+}
+
+void TestForm1::thickFrameNeverHidesAControl_data()
+{
+    QTest::addColumn<QMargins>("frame");
+    QTest::addColumn<QSize>("instructions");
+    QTest::addColumn<QSize>("questioning");
+    QTest::addColumn<QSize>("results");
+
+    // Client sizes worked out by hand: the outer size less the frame, or, where a control
+    // would not fit with 4 px to spare, just large enough for it. The controls' right and
+    // bottom edges: instructions 440 (Memo1) and 250 (bgntest); questioning 434 (Box1) and
+    // 210 (Да, Нет); results 430 (Memo2) and 220 (Выход).
+    QTest::newRow("thin border: outer sizes exact")
+        << QMargins(1, 1, 1, 1) << QSize(448, 298) << QSize(448, 248) << QSize(448, 248);
+    QTest::newRow("openbox's default frame: outer sizes exact")
+        << QMargins(1, 20, 1, 1) << QSize(448, 279) << QSize(448, 229) << QSize(448, 229);
+    // Under a 32 px title bar «Выход» was clipped at the bottom.
+    QTest::newRow("32 px title bar: the results grow by the shortfall")
+        << QMargins(1, 32, 1, 1) << QSize(448, 267) << QSize(448, 217) << QSize(448, 224);
+    QTest::newRow("wide border and tall title: every state grows where short")
+        << QMargins(8, 30, 8, 8) << QSize(444, 262) << QSize(438, 214) << QSize(434, 224);
+}
+
+void TestForm1::thickFrameNeverHidesAControl()
+{
+    QFETCH(QMargins, frame);
+    QFETCH(QSize, instructions);
+    QFETCH(QSize, questioning);
+    QFETCH(QSize, results);
+
+    showForm();
+    const auto *outer = form->findChild<OuterFrame *>();
+    QVERIFY(outer);
+    const auto checkState = [&](const char *state, QSize expected) {
+        const QSize client = outer->clientSize(frame);
+        QVERIFY2(client == expected, state);
+        for (const QWidget *c : form->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (c->isVisible())
+                QVERIFY2(QRect(QPoint(), client).contains(c->geometry()),
+                         qPrintable(c->objectName()));
+        }
+    };
+    checkState("instructions", instructions);
+    start();
+    checkState("questioning", questioning);
+    answerAll([](int) { return false; });
+    checkState("results", results);
+}
+
+void TestForm1::darkSchemeKeepsTheTextReadable_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::newRow("the instruction") << "instructions";
+    QTest::newRow("a statement") << "questioning";
+    QTest::newRow("the results") << "results";
+}
+
+// A dark desktop scheme once turned the black statement black on dark grey.
+void TestForm1::darkSchemeKeepsTheTextReadable()
+{
+    QFETCH(QString, state);
+
+    const QPalette desktop = QApplication::palette();
+    const auto restore = qScopeGuard([&] { QApplication::setPalette(desktop); });
+    QPalette dark(QColor(0xfc, 0xfc, 0xfc), QColor(0x31, 0x36, 0x3b), QColor(0x40, 0x46, 0x4c),
+                  QColor(0x1b, 0x1e, 0x20), QColor(0x2a, 0x2e, 0x32), QColor(0xfc, 0xfc, 0xfc),
+                  Qt::white, QColor(0x1b, 0x1e, 0x20), QColor(0x2a, 0x2e, 0x32));
+    QApplication::setPalette(dark);
+
+    showForm();
+    QWidget *text = control<QPlainTextEdit>(form.get(), "Memo1")->viewport();
+    if (state != "instructions") {
+        start();
+        text = control<QLabel>(form.get(), "Label1");
+    }
+    if (state == "results") {
+        answerAll([](int) { return true; });
+        text = control<QPlainTextEdit>(form.get(), "Memo2")->viewport();
+    }
+    const QImage image = text->grab().toImage();
+    QVERIFY2(contrastOf(image) >= 7.0, qPrintable(QString::number(contrastOf(image))));
+    QCOMPARE(form->grab().toImage().pixelColor(1, 1), QColor(239, 239, 239));
 }
 
 void TestForm1::firstAndLastStatement()
@@ -479,6 +605,42 @@ void TestForm1::reportFailureIsShownAndResultsStay()
         QCOMPARE(entriesOf(workDir->path()), QStringList{"report.txt"});
         QVERIFY(QFileInfo(path).isDir());
     }
+}
+
+// The respondent once read Qt's English reason and button in the Russian program.
+void TestForm1::reportFailureSpeaksRussian()
+{
+    const QByteArray before = std::setlocale(LC_ALL, nullptr);
+    if (!std::setlocale(LC_ALL, "ru_RU.UTF-8"))
+        QSKIP("the ru_RU.UTF-8 locale is not generated here (make test generates it)");
+    const auto restoreLocale = qScopeGuard([&] { std::setlocale(LC_ALL, before.constData()); });
+    installRussianQtTranslations(*qApp);
+    const auto restoreEnglish = qScopeGuard([] {
+        for (QTranslator *translator : qApp->findChildren<QTranslator *>())
+            delete translator; // uninstalls itself
+    });
+    QVERIFY(QDir().mkdir("report.txt"));
+
+    QStringList texts;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, this, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            texts << box->text();
+            for (const QAbstractButton *button : box->buttons())
+                texts << button->text();
+            box->close();
+        }
+    });
+    closer.start(10);
+    showForm();
+    start();
+    answerAll([](int) { return false; });
+    closer.stop();
+
+    QVERIFY(!texts.isEmpty());
+    const QString path = QDir::current().absoluteFilePath("report.txt");
+    const QString shown = texts.join('\n').remove(path);
+    QVERIFY2(!shown.contains(QRegularExpression("[A-Za-z]")), qPrintable(shown));
 }
 
 // Every statement goes whole into the label at its font: no lines cut off, no word wider.

@@ -1,16 +1,18 @@
 #include "tform1.h"
 
-#include "destroyedwindowwatch.h"
 #include "doubleclickfilter.h"
 #include "errorbox.h"
+#include "lightpalette.h"
 #include "memolines.h"
 #include "outerframe.h"
+#include "x11windowwatch.h"
 
 #include "questionnaire/resultlines.h"
 #include "questionnaire/scoring.h"
 #include "questionnaire/statementbank.h"
 #include "report/reportfile.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -41,8 +43,6 @@ constexpr QPoint NoButtonAt{245, 185};
 constexpr QRect StatementBox{4, 17, WindowWidth - 20, 150};
 constexpr QPoint ResultsBoxAt{10, 10};
 constexpr int ExitButtonTop = 200;
-
-const QColor CaptionBlue{0, 0, 255};
 
 QFont pixelFont(const char *family, int pixels, bool bold = false)
 {
@@ -91,7 +91,7 @@ TForm1::TForm1(QWidget *parent)
     setWindowTitle(QString::fromUtf8(ProgramTitle));
     setFont(pixelFont("MS Sans Serif", 11));
     setAutoFillBackground(true);
-    setColor(this, QPalette::Window, palette().color(QPalette::Button));
+    setPalette(lightPalette());
 
     bgntest = button(this, "bgntest", "Начать тестирование", StartButtonSize);
     bgntest->setFont(pixelFont("MS Sans Serif", 11, true));
@@ -103,7 +103,7 @@ TForm1::TForm1(QWidget *parent)
     Memo1->setFrameShape(QFrame::NoFrame);
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->setFont(pixelFont("MS Sans Serif", 9));
-    setColor(Memo1, QPalette::Base, palette().color(QPalette::Window));
+    setColor(Memo1, QPalette::Base, ButtonFace);
     Memo1->setPlainText(joined(Instruction));
 
     Button1 = button(this, "Button1", "Да", AnswerButtonSize);
@@ -130,7 +130,7 @@ TForm1::TForm1(QWidget *parent)
     Memo2->setFrameStyle(QFrame::Box | QFrame::Plain);
     Memo2->setLineWidth(1);
     Memo2->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    setColor(Memo2, QPalette::Base, palette().color(QPalette::Button));
+    setColor(Memo2, QPalette::Base, ButtonFace);
     Memo2->setPlainText(QString(ResultLineCount - 1, '\n'));
 
     Button3 = button(this, "Button3", "Выход", ExitButtonSize);
@@ -153,16 +153,21 @@ TForm1::TForm1(QWidget *parent)
     FormCreate();
 }
 
-TForm1::~TForm1() = default;
-
 void TForm1::setVisible(bool visible)
 {
-    if (visible && !destroyedWatch) {
+    const bool first = visible && !shownBefore;
+    if (first)
         frame->centreBeforeFirstShow();
-        windowHandle()->installEventFilter(new DoubleClickFilter(this));
-        destroyedWatch = std::make_unique<DestroyedWindowWatch>(this);
-    }
     QWidget::setVisible(visible);
+    if (first) {
+        shownBefore = true;
+        frame->followFrame();
+        windowHandle()->installEventFilter(new DoubleClickFilter(this));
+        auto *watch = new X11WindowWatch(this);
+        connect(watch, &X11WindowWatch::propertyChanged, frame, &OuterFrame::followMargins,
+                Qt::QueuedConnection);
+        connect(watch, &X11WindowWatch::windowDestroyed, this, &QCoreApplication::quit);
+    }
 }
 
 void TForm1::onClick(QPushButton *button, void (TForm1::*handler)())
@@ -190,13 +195,14 @@ void TForm1::FormCreate()
 
 void TForm1::bgntestClick()
 {
-    frame->setOuterSize({WindowWidth, QuestioningHeight});
     bgntest->hide();
     Memo1->hide();
     CurrentItem = 1;
     Button1->show();
     Button2->show();
     Box1->show();
+    // Once the controls have changed: a thick frame may need more room for the new ones.
+    frame->setOuterSize({WindowWidth, QuestioningHeight});
     showStatement(CurrentItem);
 }
 
@@ -250,6 +256,7 @@ void TForm1::finishTest()
     Button3->move((window.width() - Button3->width()) / 2, ExitButtonTop);
     Button3->show();
     Memo2->show();
+    frame->fit();
 
     const ResultLines lines = resultLines(Grades);
     for (std::size_t i = 0; i < lines.size(); ++i)

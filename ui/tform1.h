@@ -5,7 +5,8 @@
 //   outerframe.h         keeps the window at its outer size, frame and title bar included
 //   doubleclickfilter.h  the second press of a double-click counts for nothing
 //   memolines.h          line i of a multi-line box
-//   destroyedwindowwatch.h  ends the program when the window is destroyed from outside
+//   x11windowwatch.h     X11 events Qt does not pass on: frame changes, the window destroyed
+//   lightpalette.h       the one palette the window has on every desktop
 //   errorbox.h           the one place where a failed click handler is reported
 // Scoring and the report file live in questionnaire/ and report/; the window only calls them.
 
@@ -13,9 +14,6 @@
 
 #include <QWidget>
 
-#include <memory>
-
-class DestroyedWindowWatch;
 class OuterFrame;
 class QGroupBox;
 class QLabel;
@@ -34,7 +32,6 @@ class TForm1 : public QWidget {
 
 public:
     explicit TForm1(QWidget *parent = nullptr);
-    ~TForm1() override;
 
     // The first show, however it comes, centres the window at its outer size and sets up the
     // double-click rule.
@@ -54,7 +51,7 @@ private:
     // Where the report goes: the working directory as it was when the window was made.
     const QString reportPath;
     OuterFrame *frame;
-    std::unique_ptr<DestroyedWindowWatch> destroyedWatch;
+    bool shownBefore = false;
     QPushButton *bgntest;
     QPlainTextEdit *Memo1;
     QPushButton *Button1;
