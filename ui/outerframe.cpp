@@ -48,7 +48,8 @@ void OuterFrame::followMargins()
     if (!window->isVisible() || margins() == applied)
         return;
     fit();
-    window->move(topLeft);
+    // QWidget::move() would compare with a frame it may still think is the old one, and stay.
+    window->windowHandle()->setFramePosition(topLeft);
 }
 
 bool OuterFrame::eventFilter(QObject *watched, QEvent *event)
