@@ -39,7 +39,7 @@ void TestStatementBank::lookupIsOneBased_data()
     QTest::addColumn<int>("number");
     QTest::addColumn<QString>("opening");
 
-    QTest::newRow("1 is the opening statement") << 1 << "Я внимательно прочитал(а) инструкцию";
+    QTest::newRow("1 is the opening statement") << 1 << "Инструкция прочитана внимательно";
     QTest::newRow("2 is the first keyed statement") << 2 << "Я легко завожу новые знакомства";
     QTest::newRow("114 is the last") << 114 << "Иногда мне хочется напугать";
 }
