@@ -62,7 +62,7 @@ int main(int argc, char *argv[])
     bool saved = shoot(Form1, out.filePath("instructions.png"));
 
     clickTimes(Form1, "bgntest", 1);
-    clickTimes(Form1, "Button2", 46); // on to a statement that takes three lines
+    clickTimes(Form1, "Button2", 46); // on to statement 47, a two-line one
     saved = shoot(Form1, out.filePath("statement.png")) && saved;
 
     for (int n = 47; n <= 114; ++n)
