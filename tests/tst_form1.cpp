@@ -49,6 +49,8 @@ QStringList linesOf(const QPlainTextEdit *memo)
     return lines;
 }
 
+enum class Input { Space, Return, Click };
+
 QList<int> gradesShown(const QPlainTextEdit *memo)
 {
     QList<int> grades;
@@ -58,6 +60,8 @@ QList<int> gradesShown(const QPlainTextEdit *memo)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Input)
 
 class TestForm1 : public QObject {
     Q_OBJECT
@@ -88,12 +92,16 @@ private slots:
     void instructionFitsItsBox();
     void resultsFitTheirBox();
 
+    void hiddenControlsDoNothing_data();
+    void hiddenControlsDoNothing();
+
 private:
     TForm1 *showForm();
     void click(QWidget *widget);
     void start();
     void answer(int count, const Pattern &yes);
     void answerAll(const Pattern &yes) { answer(StatementCount, yes); }
+    void reach(int answered);
 
     std::unique_ptr<QTemporaryDir> workDir;
     QString previousDir;
@@ -144,6 +152,16 @@ void TestForm1::answer(int count, const Pattern &yes)
     auto *noButton = control<QPushButton>(form.get(), "Button2");
     for (int i = 0; i < count; ++i)
         click(yes(CurrentItem) ? yesButton : noButton);
+}
+
+// -1: at the instruction; 0 to 113: that many answered; 114: at the results (all «Нет»).
+void TestForm1::reach(int answered)
+{
+    showForm();
+    if (answered < 0)
+        return;
+    start();
+    answer(answered, [](int) { return false; });
 }
 
 void TestForm1::initialLayout_data()
@@ -497,6 +515,77 @@ void TestForm1::resultsFitTheirBox()
     QCOMPARE(memo2->verticalScrollBar()->maximum(), 0);
     for (QTextBlock b = memo2->document()->begin(); b.isValid(); b = b.next())
         QVERIFY2(b.layout()->lineCount() == 1, qPrintable(b.text())); // none wraps
+}
+
+void TestForm1::hiddenControlsDoNothing_data()
+{
+    QTest::addColumn<int>("answered");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<Input>("input");
+
+    struct State {
+        const char *name;
+        int answered;
+        QStringList hidden;
+    };
+    const State states[] = {
+        {"at the instruction", -1, {"Button1", "Button2", "Button3"}},
+        {"while questioning", 5, {"bgntest", "Button3"}},
+        {"at the results", 114, {"bgntest", "Button1", "Button2"}},
+    };
+    const std::pair<Input, const char *> inputs[] = {
+        {Input::Space, "Space"}, {Input::Return, "Return"}, {Input::Click, "a click"}};
+    for (const State &state : states) {
+        for (const QString &name : state.hidden) {
+            for (const auto &[input, inputName] : inputs) {
+                QTest::addRow("%s: %s on hidden %s", state.name, inputName, qPrintable(name))
+                    << state.answered << name << input;
+            }
+        }
+    }
+}
+
+// A key or click sent to a hidden control itself, as a stray focus or assistive technology
+// could: it must neither start, answer, restart nor close anything.
+void TestForm1::hiddenControlsDoNothing()
+{
+    QFETCH(int, answered);
+    QFETCH(QString, name);
+    QFETCH(Input, input);
+
+    reach(answered);
+    const QByteArray earlier("an earlier report\r\n");
+    writeBytes("report.txt", earlier);
+    const int item = CurrentItem;
+    const auto answers = Answers;
+    const auto shown = [this] {
+        QStringList names;
+        for (const QWidget *w : form->findChildren<QWidget *>())
+            if (w->isVisible())
+                names << w->objectName();
+        return names;
+    };
+    const QStringList before = shown();
+
+    auto *hidden = control<QPushButton>(form.get(), qPrintable(name));
+    QVERIFY(hidden->isHidden());
+    switch (input) {
+    case Input::Space:
+        QTest::keyClick(hidden, Qt::Key_Space);
+        break;
+    case Input::Return:
+        QTest::keyClick(hidden, Qt::Key_Return);
+        break;
+    case Input::Click:
+        QTest::mouseClick(hidden, Qt::LeftButton);
+        break;
+    }
+
+    QVERIFY(form->isVisible());
+    QCOMPARE(int(CurrentItem), item);
+    QVERIFY(Answers == answers);
+    QCOMPARE(readAll("report.txt"), earlier);
+    QCOMPARE(shown(), before);
 }
 
 QTEST_MAIN(TestForm1)

@@ -165,8 +165,13 @@ void TForm1::showCentred()
 
 void TForm1::onClick(QPushButton *button, void (TForm1::*handler)())
 {
-    connect(button, &QPushButton::clicked, this,
-            [this, handler] { reportingErrors(this, [this, handler] { (this->*handler)(); }); });
+    connect(button, &QPushButton::clicked, this, [this, button, handler] {
+        // A hidden button still clicks when a key or assistive technology reaches it; only the
+        // controls the respondent sees may act.
+        if (button->isHidden())
+            return;
+        reportingErrors(this, [this, handler] { (this->*handler)(); });
+    });
 }
 
 void TForm1::FormCreate()
@@ -223,9 +228,6 @@ void TForm1::showStatement(StatementNumber n)
 
 void TForm1::RecordAnswer()
 {
-    // Only while questioning: each statement is answered once, and there is no 115th.
-    if (Box1->isHidden())
-        return;
     Answers[CurrentItem] = CurrentAnswer;
     if (CurrentItem < StatementCount) {
         ++CurrentItem;
