@@ -49,6 +49,21 @@ QStringList linesOf(const QPlainTextEdit *memo)
     return lines;
 }
 
+// The results box as it must read after a run with these grades: labels written out by hand.
+QStringList resultLinesWith(const QList<int> &grades)
+{
+    QStringList lines = allNoResultLines();
+    for (int s = 1; s <= 12; ++s)
+        lines[s] = lines[s].chopped(1) + QString::number(grades[s - 1]);
+    return lines;
+}
+
+QByteArray reportOf(const QStringList &lines)
+{
+    QStringEncoder encoder("windows-1251");
+    return encoder.encode(lines.join("\r\n") + "\r\n");
+}
+
 enum class Input { Space, Return, Click };
 
 QList<int> gradesShown(const QPlainTextEdit *memo)
@@ -92,6 +107,16 @@ private slots:
     void instructionFitsItsBox();
     void resultsFitTheirBox();
 
+    void keyboardRun_data();
+    void keyboardRun();
+    void tabStaysOnVisibleControls_data();
+    void tabStaysOnVisibleControls();
+    void heldKeyAnswersOnce_data();
+    void heldKeyAnswersOnce();
+    void keysAfterTheLastAnswer_data();
+    void keysAfterTheLastAnswer();
+    void exitByKeys_data();
+    void exitByKeys();
     void hiddenControlsDoNothing_data();
     void hiddenControlsDoNothing();
 
@@ -102,6 +127,12 @@ private:
     void answer(int count, const Pattern &yes);
     void answerAll(const Pattern &yes) { answer(StatementCount, yes); }
     void reach(int answered);
+    // A key press and release through the window, to whatever has the focus.
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+    // A key held down: the press, some auto-repeats, the release.
+    void hold(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+    void answerByKeys(const Pattern &yes, Qt::Key answerKey, Qt::KeyboardModifiers modifiers);
+    QWidget *focused() const { return form->focusWidget(); }
 
     std::unique_ptr<QTemporaryDir> workDir;
     QString previousDir;
@@ -162,6 +193,38 @@ void TestForm1::reach(int answered)
         return;
     start();
     answer(answered, [](int) { return false; });
+}
+
+void TestForm1::key(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(form->windowHandle(), key, modifiers);
+}
+
+void TestForm1::hold(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QWindow *window = form->windowHandle();
+    const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r");
+    qt_handleKeyEvent(window, QEvent::KeyPress, key, modifiers, text);
+    // X11 repeats a held key as pairs of release and press, both marked as repeats.
+    for (int i = 0; i < 5; ++i) {
+        qt_handleKeyEvent(window, QEvent::KeyRelease, key, modifiers, text, true);
+        qt_handleKeyEvent(window, QEvent::KeyPress, key, modifiers, text, true);
+    }
+    qt_handleKeyEvent(window, QEvent::KeyRelease, key, modifiers, text);
+}
+
+// Tab moves on to «Нет», Shift+Tab back to «Да», the answer key presses the focused one.
+void TestForm1::answerByKeys(const Pattern &yes, Qt::Key answerKey, Qt::KeyboardModifiers modifiers)
+{
+    auto *yesButton = control<QPushButton>(form.get(), "Button1");
+    auto *noButton = control<QPushButton>(form.get(), "Button2");
+    for (int i = 0; i < StatementCount; ++i) {
+        QWidget *wanted = yes(CurrentItem) ? yesButton : noButton;
+        if (focused() != wanted)
+            key(Qt::Key_Tab, wanted == noButton ? Qt::NoModifier : Qt::ShiftModifier);
+        QCOMPARE(focused(), wanted);
+        key(answerKey, modifiers);
+    }
 }
 
 void TestForm1::initialLayout_data()
@@ -472,6 +535,8 @@ void TestForm1::reportFailureIsShownAndResultsStay()
     QVERIFY2(text.contains("directory"), qPrintable(text)); // the system's reason
     QCOMPARE(linesOf(control<QPlainTextEdit>(form.get(), "Memo2")), allNoResultLines());
     QVERIFY(control<QPushButton>(form.get(), "Button3")->isVisible());
+    // Not left on a hidden answer button by the failed write.
+    QCOMPARE(form->focusWidget(), control<QPlainTextEdit>(form.get(), "Memo2"));
     QCOMPARE(entriesOf("."), before);
     QVERIFY(QFileInfo("report.txt").isDir());
 }
@@ -515,6 +580,174 @@ void TestForm1::resultsFitTheirBox()
     QCOMPARE(memo2->verticalScrollBar()->maximum(), 0);
     for (QTextBlock b = memo2->document()->begin(); b.isValid(); b = b.next())
         QVERIFY2(b.layout()->lineCount() == 1, qPrintable(b.text())); // none wraps
+}
+
+void TestForm1::keyboardRun_data()
+{
+    QTest::addColumn<Qt::Key>("answerKey");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<Pattern>("yes");
+    QTest::addColumn<QList<int>>("grades");
+
+    QTest::newRow("Space, Да to every third")
+        << Qt::Key_Space << Qt::KeyboardModifiers() << Pattern([](int n) { return n % 3 == 0; })
+        << QList<int>{7, 4, 6, 5, 4, 3, 7, 6, 3, 2, 6, 3};
+    QTest::newRow("Return, Да to the first 57")
+        << Qt::Key_Return << Qt::KeyboardModifiers() << Pattern([](int n) { return n <= 57; })
+        << QList<int>{8, 5, 7, 4, 5, 5, 8, 6, 4, 4, 5, 3};
+    QTest::newRow("Enter on the keypad, Да to 114 only")
+        << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier)
+        << Pattern([](int n) { return n == 114; })
+        << QList<int>{1, 3, 1, 1, 4, 1, 1, 3, 1, 1, 2, 2};
+}
+
+// The whole questionnaire without a pointer, each key going where the focus is.
+void TestForm1::keyboardRun()
+{
+    QFETCH(Qt::Key, answerKey);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(Pattern, yes);
+    QFETCH(QList<int>, grades);
+
+    showForm();
+    QCOMPARE(focused(), control<QPushButton>(form.get(), "bgntest"));
+    key(answerKey, modifiers);
+    QCOMPARE(int(CurrentItem), 1);
+    // Statement 1 comes with the focus on «Да», not on the hidden instruction.
+    QCOMPARE(focused(), control<QPushButton>(form.get(), "Button1"));
+    answerByKeys(yes, answerKey, modifiers);
+
+    auto *memo2 = control<QPlainTextEdit>(form.get(), "Memo2");
+    QVERIFY(memo2->isVisible());
+    QCOMPARE(focused(), memo2);
+    QCOMPARE(linesOf(memo2), resultLinesWith(grades));
+    QCOMPARE(readAll("report.txt"), reportOf(resultLinesWith(grades)));
+}
+
+void TestForm1::tabStaysOnVisibleControls_data()
+{
+    QTest::addColumn<int>("answered");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QString>("to");
+
+    const Qt::KeyboardModifiers tab;
+    const Qt::KeyboardModifiers backTab = Qt::ShiftModifier;
+    QTest::newRow("questioning: Tab from Да to Нет") << 3 << "Button1" << tab << "Button2";
+    QTest::newRow("questioning: Tab from Нет round to Да") << 3 << "Button2" << tab << "Button1";
+    QTest::newRow("questioning: Shift+Tab from Да round to Нет")
+        << 3 << "Button1" << backTab << "Button2";
+    QTest::newRow("questioning: Shift+Tab from Нет to Да")
+        << 3 << "Button2" << backTab << "Button1";
+    QTest::newRow("results: Tab from the box to Выход") << 114 << "Memo2" << tab << "Button3";
+    QTest::newRow("results: Tab from Выход round to the box") << 114 << "Button3" << tab << "Memo2";
+    QTest::newRow("results: Shift+Tab from the box round to Выход")
+        << 114 << "Memo2" << backTab << "Button3";
+    QTest::newRow("results: Shift+Tab from Выход to the box")
+        << 114 << "Button3" << backTab << "Memo2";
+}
+
+void TestForm1::tabStaysOnVisibleControls()
+{
+    QFETCH(int, answered);
+    QFETCH(QString, from);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QString, to);
+
+    reach(answered);
+    form->findChild<QWidget *>(from)->setFocus();
+    key(Qt::Key_Tab, modifiers);
+    QCOMPARE(focused(), form->findChild<QWidget *>(to));
+    // The results box passes Tab on: it holds no tab character afterwards.
+    if (answered == 114)
+        QCOMPARE(linesOf(control<QPlainTextEdit>(form.get(), "Memo2")), allNoResultLines());
+}
+
+void TestForm1::heldKeyAnswersOnce_data()
+{
+    QTest::addColumn<int>("answeredBefore");
+    QTest::addColumn<Qt::Key>("heldKey");
+
+    QTest::newRow("Space held on statement 11") << 10 << Qt::Key_Space;
+    QTest::newRow("Return held on statement 11") << 10 << Qt::Key_Return;
+    // After the last answer the focus is in the results box: the repeats must not type there.
+    QTest::newRow("Space held on the last statement") << 113 << Qt::Key_Space;
+    QTest::newRow("Return held on the last statement") << 113 << Qt::Key_Return;
+}
+
+// Like a double-click, auto-repeat must not answer statements the respondent has not seen.
+void TestForm1::heldKeyAnswersOnce()
+{
+    QFETCH(int, answeredBefore);
+    QFETCH(Qt::Key, heldKey);
+
+    reach(answeredBefore);
+    auto *noButton = control<QPushButton>(form.get(), "Button2");
+    noButton->setFocus();
+    hold(heldKey);
+
+    if (answeredBefore < 113) {
+        QCOMPARE(int(CurrentItem), answeredBefore + 2);
+        QCOMPARE(focused(), noButton);
+    } else {
+        auto *memo2 = control<QPlainTextEdit>(form.get(), "Memo2");
+        QCOMPARE(focused(), memo2);
+        QCOMPARE(linesOf(memo2), allNoResultLines());
+        QCOMPARE(readAll("report.txt"), reportOf(allNoResultLines()));
+    }
+}
+
+void TestForm1::keysAfterTheLastAnswer_data()
+{
+    QTest::addColumn<Qt::Key>("pressed");
+
+    QTest::newRow("Space") << Qt::Key_Space;
+    QTest::newRow("Return") << Qt::Key_Return;
+}
+
+// The focus left in the results box: typing there changes no answer and writes no report.
+void TestForm1::keysAfterTheLastAnswer()
+{
+    QFETCH(Qt::Key, pressed);
+
+    showForm();
+    key(Qt::Key_Space);
+    answerByKeys([](int n) { return n % 2 == 1; }, Qt::Key_Space, {});
+    QCOMPARE(focused(), control<QPlainTextEdit>(form.get(), "Memo2"));
+    const auto answers = Answers;
+    const QByteArray earlier("an earlier report\r\n");
+    writeBytes("report.txt", earlier);
+
+    for (int i = 0; i < 3; ++i)
+        key(pressed);
+    QCOMPARE(int(CurrentItem), 114);
+    QVERIFY(Answers == answers);
+    QCOMPARE(readAll("report.txt"), earlier);
+    QVERIFY(form->isVisible());
+    QVERIFY(control<QPushButton>(form.get(), "Button3")->isVisible());
+}
+
+void TestForm1::exitByKeys_data()
+{
+    QTest::addColumn<Qt::KeyboardModifiers>("tabModifiers");
+    QTest::addColumn<Qt::Key>("pressed");
+
+    QTest::newRow("Tab, then Space") << Qt::KeyboardModifiers() << Qt::Key_Space;
+    QTest::newRow("Shift+Tab, then Return")
+        << Qt::KeyboardModifiers(Qt::ShiftModifier) << Qt::Key_Return;
+}
+
+void TestForm1::exitByKeys()
+{
+    QFETCH(Qt::KeyboardModifiers, tabModifiers);
+    QFETCH(Qt::Key, pressed);
+
+    reach(114);
+    QCOMPARE(focused(), control<QPlainTextEdit>(form.get(), "Memo2"));
+    key(Qt::Key_Tab, tabModifiers);
+    QCOMPARE(focused(), control<QPushButton>(form.get(), "Button3"));
+    key(pressed);
+    QVERIFY(!form->isVisible());
 }
 
 void TestForm1::hiddenControlsDoNothing_data()

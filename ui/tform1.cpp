@@ -1,6 +1,7 @@
 #include "tform1.h"
 
 #include "doubleclickfilter.h"
+#include "enterkeyfilter.h"
 #include "errorbox.h"
 #include "memolines.h"
 #include "outerframe.h"
@@ -136,6 +137,8 @@ TForm1::TForm1(QWidget *parent)
     Memo2->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setColor(Memo2, QPalette::Base, palette().color(QPalette::Button));
     Memo2->setPlainText(QString(ResultLineCount - 1, '\n'));
+    // Tab leads on to «Выход»; there is nothing to indent in the results.
+    Memo2->setTabChangesFocus(true);
 
     Button3 = button(this, "Button3", "Выход", ExitButtonSize);
 
@@ -148,6 +151,10 @@ TForm1::TForm1(QWidget *parent)
     QWidget::setTabOrder(Button2, Box1);
     QWidget::setTabOrder(Box1, Memo2);
     QWidget::setTabOrder(Memo2, Button3);
+
+    auto *enterKey = new EnterKeyFilter(this);
+    for (QPushButton *b : {bgntest, Button1, Button2, Button3})
+        b->installEventFilter(enterKey);
 
     onClick(bgntest, &TForm1::bgntestClick);
     onClick(Button1, &TForm1::Button1Click);
@@ -201,6 +208,7 @@ void TForm1::bgntestClick()
     Button2->show();
     Box1->show();
     showStatement(CurrentItem);
+    Button1->setFocus();
 }
 
 void TForm1::Button1Click()
@@ -254,6 +262,10 @@ void TForm1::finishTest()
     const ResultLines lines = resultLines(Grades);
     for (std::size_t i = 0; i < lines.size(); ++i)
         replaceLine(Memo2, int(i), QString::fromStdString(lines[i]));
+    // Not on «Выход»: a second quick key press must not close the results as they appear.
+    // Before the report is written, so that a failed write leaves the focus here too.
+    Memo2->moveCursor(QTextCursor::Start);
+    Memo2->setFocus();
 
     // The report is what the box holds, read back from it.
     QStringList shown;

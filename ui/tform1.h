@@ -4,6 +4,7 @@
 //   tform1.h             the window, its eight controls, the testing flow and the results
 //   outerframe.h         keeps the window at its outer size, frame and title bar included
 //   doubleclickfilter.h  the second press of a double-click counts for nothing
+//   enterkeyfilter.h     Enter and Return press a button as Space does, once however long held
 //   memolines.h          line i of a multi-line box
 //   errorbox.h           the one place where a failed click handler is reported
 // Scoring and the report file live in questionnaire/ and report/; the window only calls them.
