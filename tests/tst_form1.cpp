@@ -117,6 +117,8 @@ private slots:
     void keysAfterTheLastAnswer();
     void exitByKeys_data();
     void exitByKeys();
+    void undoLeavesTheResults_data();
+    void undoLeavesTheResults();
     void hiddenControlsDoNothing_data();
     void hiddenControlsDoNothing();
 
@@ -748,6 +750,31 @@ void TestForm1::exitByKeys()
     QCOMPARE(focused(), control<QPushButton>(form.get(), "Button3"));
     key(pressed);
     QVERIFY(!form->isVisible());
+}
+
+void TestForm1::undoLeavesTheResults_data()
+{
+    QTest::addColumn<QString>("typed");
+
+    QTest::newRow("Ctrl+Z at once") << QString();
+    QTest::newRow("Ctrl+Z takes back only what was typed") << "abc";
+}
+
+void TestForm1::undoLeavesTheResults()
+{
+    QFETCH(QString, typed);
+
+    reach(114);
+    auto *memo2 = control<QPlainTextEdit>(form.get(), "Memo2");
+    QCOMPARE(focused(), memo2);
+    QVERIFY(!memo2->isReadOnly());
+    for (const QChar c : typed)
+        QTest::keyClick(form->windowHandle(), c.toLatin1());
+    QCOMPARE(memo2->document()->firstBlock().text(), typed + allNoResultLines()[0]);
+
+    for (int i = 0; i < 30; ++i)
+        key(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(linesOf(memo2), allNoResultLines());
 }
 
 void TestForm1::hiddenControlsDoNothing_data()

@@ -259,9 +259,12 @@ void TForm1::finishTest()
     Button3->show();
     Memo2->show();
 
+    // The results are the program's, not an edit that Ctrl+Z could take back.
+    Memo2->setUndoRedoEnabled(false);
     const ResultLines lines = resultLines(Grades);
     for (std::size_t i = 0; i < lines.size(); ++i)
         replaceLine(Memo2, int(i), QString::fromStdString(lines[i]));
+    Memo2->setUndoRedoEnabled(true);
     // Not on «Выход»: a second quick key press must not close the results as they appear.
     // Before the report is written, so that a failed write leaves the focus here too.
     Memo2->moveCursor(QTextCursor::Start);
