@@ -1,6 +1,7 @@
 # `make run` and `make test` do all set-up themselves: missing Debian packages, configure, build.
 
-BUILD_PACKAGES := cmake g++ make qt6-base-dev qt6-qpa-plugins libxcb1-dev fonts-liberation2 fonts-dejavu-core
+# qt6-base-private-dev: the window test turns accessibility on through Qt's platform interface.
+BUILD_PACKAGES := cmake g++ make qt6-base-dev qt6-base-private-dev qt6-qpa-plugins libxcb1-dev fonts-liberation2 fonts-dejavu-core
 # The .deb: shlibdeps and the tools it calls.
 PACKAGE_PACKAGES := dpkg-dev file
 # The real-window test (an X server, a window manager, tools to drive and measure it) and the

@@ -4,12 +4,14 @@
 #include "report/reportfile.h"
 #include "reportfixtures.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStringEncoder>
@@ -19,6 +21,11 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -62,6 +69,23 @@ QByteArray reportOf(const QStringList &lines)
 {
     QStringEncoder encoder("windows-1251");
     return encoder.encode(lines.join("\r\n") + "\r\n");
+}
+
+QString accessibleText(QObject *object, QAccessible::Text which)
+{
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(object);
+    return iface ? iface->text(which) : QString();
+}
+
+// What assistive technology was told: each event's object with its name and description.
+QStringList announced;
+
+void recordAnnouncement(QAccessibleEvent *event)
+{
+    if (event->type() == QAccessible::ObjectDestroyed)
+        return;
+    announced << accessibleText(event->object(), QAccessible::Name) + " | " +
+                     accessibleText(event->object(), QAccessible::Description);
 }
 
 enum class Input { Space, Return, Click };
@@ -121,6 +145,10 @@ private slots:
     void undoLeavesTheResults();
     void hiddenControlsDoNothing_data();
     void hiddenControlsDoNothing();
+    void accessibleNames_data();
+    void accessibleNames();
+    void eachStatementIsAnnounced();
+    void resultsReadLineByLine();
 
 private:
     TForm1 *showForm();
@@ -846,6 +874,88 @@ void TestForm1::hiddenControlsDoNothing()
     QVERIFY(Answers == answers);
     QCOMPARE(readAll("report.txt"), earlier);
     QCOMPARE(shown(), before);
+}
+
+void TestForm1::accessibleNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("answered");
+    QTest::addColumn<QString>("accessibleName");
+
+    QTest::newRow("bgntest") << "bgntest" << -1 << "Начать тестирование";
+    QTest::newRow("Memo1") << "Memo1" << -1 << "Инструкция";
+    QTest::newRow("Button1") << "Button1" << 0 << "Да";
+    QTest::newRow("Button2") << "Button2" << 0 << "Нет";
+    QTest::newRow("Box1, named by its counter") << "Box1" << 6 << "Утверждение № 7 из 114";
+    QTest::newRow("Label1, named by its statement") << "Label1" << 0 << fromView(statementText(1));
+    QTest::newRow("Memo2") << "Memo2" << 114 << "Результаты";
+    QTest::newRow("Button3") << "Button3" << 114 << "Выход";
+}
+
+// What a screen reader says for each control, while the control is on screen.
+void TestForm1::accessibleNames()
+{
+    QFETCH(QString, name);
+    QFETCH(int, answered);
+    QFETCH(QString, accessibleName);
+
+    reach(answered);
+    QWidget *widget = form->findChild<QWidget *>(name);
+    QVERIFY(widget->isVisible());
+    QCOMPARE(accessibleText(widget, QAccessible::Name), accessibleName);
+}
+
+// The focus stays on an answer button, so each new statement must be told to assistive
+// technology: some event's object carries the new counter and the statement's text.
+void TestForm1::eachStatementIsAnnounced()
+{
+    showForm();
+    // As a screen reader would: Qt tells assistive technology nothing while it is off.
+    QPlatformAccessibility *platform =
+        QGuiApplicationPrivate::platformIntegration()->accessibility();
+    QVERIFY(platform);
+    platform->setActive(true);
+    announced.clear();
+    QAccessible::installUpdateHandler(recordAnnouncement);
+    const auto off = qScopeGuard([platform] {
+        QAccessible::installUpdateHandler(nullptr);
+        platform->setActive(false);
+    });
+
+    key(Qt::Key_Space);
+    for (int n = 1; n <= StatementCount; ++n) {
+        const QString counter = QStringLiteral("Утверждение № %1 из 114").arg(n);
+        const QString text = fromView(statementText(StatementNumber(n)));
+        const bool told = std::any_of(announced.cbegin(), announced.cend(), [&](const QString &a) {
+            return a.contains(counter) && a.contains(text);
+        });
+        QVERIFY2(told, qPrintable(counter + "\n" + announced.join('\n')));
+        // Whichever button has the focus tells the statement it answers.
+        QVERIFY(accessibleText(focused(), QAccessible::Description).contains(text));
+        announced.clear();
+        key(n % 2 ? Qt::Key_Space : Qt::Key_Return);
+    }
+}
+
+// A screen reader reads the line under the caret: from the header down, one line a key.
+void TestForm1::resultsReadLineByLine()
+{
+    reach(114);
+    auto *memo2 = control<QPlainTextEdit>(form.get(), "Memo2");
+    QCOMPARE(focused(), memo2);
+    QAccessibleTextInterface *text = QAccessible::queryAccessibleInterface(memo2)->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->cursorPosition(), 0);
+    const QStringList expected = allNoResultLines();
+    for (int i = 0; i < expected.size(); ++i) {
+        if (i > 0)
+            key(Qt::Key_Down);
+        int start = 0;
+        int end = 0;
+        const QString line =
+            text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end);
+        QCOMPARE(line.trimmed(), expected[i]);
+    }
 }
 
 QTEST_MAIN(TestForm1)

@@ -110,6 +110,7 @@ TForm1::TForm1(QWidget *parent)
     Memo1->setFont(pixelFont("MS Sans Serif", 9));
     setColor(Memo1, QPalette::Base, palette().color(QPalette::Window));
     Memo1->setPlainText(joined(Instruction));
+    Memo1->setAccessibleName(QStringLiteral("Инструкция"));
 
     Button1 = button(this, "Button1", "Да", AnswerButtonSize);
     Button2 = button(this, "Button2", "Нет", AnswerButtonSize);
@@ -137,6 +138,7 @@ TForm1::TForm1(QWidget *parent)
     Memo2->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setColor(Memo2, QPalette::Base, palette().color(QPalette::Button));
     Memo2->setPlainText(QString(ResultLineCount - 1, '\n'));
+    Memo2->setAccessibleName(QStringLiteral("Результаты"));
     // Tab leads on to «Выход»; there is nothing to indent in the results.
     Memo2->setTabChangesFocus(true);
 
@@ -230,8 +232,15 @@ void TForm1::Button3Click()
 
 void TForm1::showStatement(StatementNumber n)
 {
-    Label1->setText(fromUtf8(statementText(n)));
-    Box1->setTitle(counterCaption(n));
+    const QString text = fromUtf8(statementText(n));
+    const QString counter = counterCaption(n);
+    Label1->setText(text);
+    Box1->setTitle(counter);
+    // The focus stays on the answer buttons, so they carry the statement: a screen reader
+    // announces the changed description of the focused one.
+    const QString spoken = counter + ". " + text;
+    Button1->setAccessibleDescription(spoken);
+    Button2->setAccessibleDescription(spoken);
 }
 
 void TForm1::RecordAnswer()
