@@ -4,9 +4,9 @@
 BUILD_PACKAGES := cmake g++ make qt6-base-dev qt6-base-private-dev qt6-qpa-plugins libxcb1-dev fonts-liberation2 fonts-dejavu-core
 # The .deb: shlibdeps and the tools it calls.
 PACKAGE_PACKAGES := dpkg-dev file
-# The real-window test (an X server, a window manager, tools to drive and measure it) and the
-# package test.
-TEST_PACKAGES := xvfb openbox xdotool x11-utils desktop-file-utils $(PACKAGE_PACKAGES)
+# The real-window test (an X server, a window manager, tools to drive and measure it, and one
+# to watch the report being written) and the package test.
+TEST_PACKAGES := xvfb openbox xdotool x11-utils inotify-tools desktop-file-utils $(PACKAGE_PACKAGES)
 
 .PHONY: run test package screenshots bench deps test-deps build-default build-sanitize
 
