@@ -1,10 +1,34 @@
 #!/usr/bin/env bash
 # The program as a user meets it: started as a process on a real X server under a window
-# manager, driven by pointer clicks, measured from outside. Run through tools/x-session.sh.
+# manager, driven by pointer clicks and key presses, measured from outside. Run through
+# tools/x-session.sh.
 # Usage: e2e_window.sh PROGRAM EXPECTED_REPORT
 set -euo pipefail
 
 . "$(dirname "$0")/e2e_common.sh"
+require inotifywait
+
+# Outside the working directory, whose files are watched.
+watch_log=$(mktemp -d)
+watcher=
+trap 'kill $pid $watcher 2>/dev/null || true; rm -rf "$work" "$watch_log"' EXIT
+
+# Starts recording what happens to the files of the working directory.
+watch_files() {
+    inotifywait -m -e create -e moved_to -e close_write --format '%e %f' . \
+        >"$watch_log/events" 2>"$watch_log/setup" &
+    watcher=$!
+    eventually grep -q 'Watches established' "$watch_log/setup" || fail "inotifywait did not start"
+}
+# How often report.txt was written: a write shows as the name appearing (created, or renamed
+# into place) or as a file of that name closed after writing; count whichever is more.
+report_writes() {
+    local appeared closed
+    appeared=$(grep -cE '^(CREATE|MOVED_TO) report\.txt$' "$watch_log/events" || true)
+    closed=$(grep -cE '^CLOSE_WRITE(,CLOSE)? report\.txt$' "$watch_log/events" || true)
+    echo $((appeared > closed ? appeared : closed))
+}
+is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ]; }
 
 echo "start: outer frame 450 x 300, centred"
 launch
@@ -56,5 +80,36 @@ answer 1 10
 xdotool windowclose "$window"
 ended_with_status_0
 cmp -s report.txt earlier.txt || fail "report.txt changed"
+
+echo "a full run by keys alone, from the start button to «Выход», writes the expected report.txt"
+rm -f report.txt earlier.txt
+launch
+eventually is_active || fail "the window never got the keyboard"
+# Space starts and answers «Да» to statement 1, where the focus lands; then Tab and Return
+# answer «Нет», Shift+Tab and Space «Да».
+keys=(space space)
+for n in $(seq 2 114); do
+    if ((n % 2)); then keys+=(shift+Tab space); else keys+=(Tab Return); fi
+done
+xdotool key --delay 15 "${keys[@]}"
+eventually cmp -s report.txt "$expected" || { od -An -c report.txt >&2; fail "report.txt differs"; }
+# The focus is in the results box: Tab reaches «Выход», Space presses it.
+xdotool key Tab space
+ended_with_status_0
+
+echo "a double-click on the last «Да», where «Выход» appears: one report, the program runs on"
+rm -f report.txt
+launch
+click_start
+answer 1 113
+watch_files
+read -r x y _ < <(geometry_of "$window")
+xdotool mousemove $((x + 193)) $((y + 205)) click --repeat 2 --delay 50 1
+eventually test -s report.txt || fail "no report.txt"
+sleep 1 # room for the second click to act, were it let through
+kill -0 "$pid" 2>/dev/null || fail "the second click closed the program"
+[ "$(report_writes)" -eq 1 ] || { cat "$watch_log/events" >&2; fail "report.txt written $(report_writes) times"; }
+click 224 210
+ended_with_status_0
 
 echo "PASS"

@@ -1,6 +1,7 @@
 #include "tform1.h"
 
 #include "doubleclickfilter.h"
+#include "enterkeyfilter.h"
 #include "errorbox.h"
 #include "lightpalette.h"
 #include "memolines.h"
@@ -105,6 +106,7 @@ TForm1::TForm1(QWidget *parent)
     Memo1->setFont(pixelFont("MS Sans Serif", 9));
     setColor(Memo1, QPalette::Base, ButtonFace);
     Memo1->setPlainText(joined(Instruction));
+    Memo1->setAccessibleName(QStringLiteral("Инструкция"));
 
     Button1 = button(this, "Button1", "Да", AnswerButtonSize);
     Button2 = button(this, "Button2", "Нет", AnswerButtonSize);
@@ -132,6 +134,9 @@ TForm1::TForm1(QWidget *parent)
     Memo2->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setColor(Memo2, QPalette::Base, ButtonFace);
     Memo2->setPlainText(QString(ResultLineCount - 1, '\n'));
+    Memo2->setAccessibleName(QStringLiteral("Результаты"));
+    // Tab leads on to «Выход»; there is nothing to indent in the results.
+    Memo2->setTabChangesFocus(true);
 
     Button3 = button(this, "Button3", "Выход", ExitButtonSize);
 
@@ -144,6 +149,10 @@ TForm1::TForm1(QWidget *parent)
     QWidget::setTabOrder(Button2, Box1);
     QWidget::setTabOrder(Box1, Memo2);
     QWidget::setTabOrder(Memo2, Button3);
+
+    auto *enterKey = new EnterKeyFilter(this);
+    for (QPushButton *b : {bgntest, Button1, Button2, Button3})
+        b->installEventFilter(enterKey);
 
     onClick(bgntest, &TForm1::bgntestClick);
     onClick(Button1, &TForm1::Button1Click);
@@ -172,8 +181,13 @@ void TForm1::setVisible(bool visible)
 
 void TForm1::onClick(QPushButton *button, void (TForm1::*handler)())
 {
-    connect(button, &QPushButton::clicked, this,
-            [this, handler] { reportingErrors(this, [this, handler] { (this->*handler)(); }); });
+    connect(button, &QPushButton::clicked, this, [this, button, handler] {
+        // A hidden button still clicks when a key or assistive technology reaches it; only the
+        // controls the respondent sees may act.
+        if (button->isHidden())
+            return;
+        reportingErrors(this, [this, handler] { (this->*handler)(); });
+    });
 }
 
 void TForm1::FormCreate()
@@ -204,6 +218,7 @@ void TForm1::bgntestClick()
     // Once the controls have changed: a thick frame may need more room for the new ones.
     frame->setOuterSize({WindowWidth, QuestioningHeight});
     showStatement(CurrentItem);
+    Button1->setFocus();
 }
 
 void TForm1::Button1Click()
@@ -225,15 +240,19 @@ void TForm1::Button3Click()
 
 void TForm1::showStatement(StatementNumber n)
 {
-    Label1->setText(QString::fromUtf8(statementText(n)));
-    Box1->setTitle(counterCaption(n));
+    const QString text = QString::fromUtf8(statementText(n));
+    const QString counter = counterCaption(n);
+    Label1->setText(text);
+    Box1->setTitle(counter);
+    // The focus stays on the answer buttons, so they carry the statement: a screen reader
+    // announces the changed description of the focused one.
+    const QString spoken = counter + ". " + text;
+    Button1->setAccessibleDescription(spoken);
+    Button2->setAccessibleDescription(spoken);
 }
 
 void TForm1::RecordAnswer()
 {
-    // Only while questioning: each statement is answered once, and there is no 115th.
-    if (Box1->isHidden())
-        return;
     Answers[CurrentItem] = CurrentAnswer;
     if (CurrentItem < StatementCount) {
         ++CurrentItem;
@@ -258,9 +277,16 @@ void TForm1::finishTest()
     Memo2->show();
     frame->fit();
 
+    // The results are the program's, not an edit that Ctrl+Z could take back.
+    Memo2->setUndoRedoEnabled(false);
     const ResultLines lines = resultLines(Grades);
     for (std::size_t i = 0; i < lines.size(); ++i)
         replaceLine(Memo2, int(i), QString::fromStdString(lines[i]));
+    Memo2->setUndoRedoEnabled(true);
+    // Not on «Выход»: a second quick key press must not close the results as they appear.
+    // Before the report is written, so that a failed write leaves the focus here too.
+    Memo2->moveCursor(QTextCursor::Start);
+    Memo2->setFocus();
 
     // The report is what the box holds, read back from it.
     QStringList shown;

@@ -4,6 +4,7 @@
 //   tform1.h             the window, its eight controls, the testing flow and the results
 //   outerframe.h         keeps the window at its outer size, frame and title bar included
 //   doubleclickfilter.h  the second press of a double-click counts for nothing
+//   enterkeyfilter.h     Enter and Return press a button as Space does, once however long held
 //   memolines.h          line i of a multi-line box
 //   x11windowwatch.h     X11 events Qt does not pass on: frame changes, the window destroyed
 //   lightpalette.h       the one palette the window has on every desktop
