@@ -1,24 +1,20 @@
+#include "displaycheck.h"
+#include "platformchoice.h"
+#include "qttranslations.h"
+#include "report/reportfile.h"
 #include "ui/tform1.h"
-
-#include <QApplication>
-
-#include <cstdio>
-#include <cstdlib>
 
 int main(int argc, char *argv[])
 {
-#ifndef Q_OS_WIN // Windows always has its desktop; X11 and Wayland name theirs in the environment
-    // Without a display Qt aborts with a long plugin message; say it plainly instead.
-    const auto unset = [](const char *name) { return qEnvironmentVariableIsEmpty(name); };
-    if (unset("DISPLAY") && unset("WAYLAND_DISPLAY") && unset("QT_QPA_PLATFORM")) {
-        std::fputs("Нет графического дисплея: окно опросника показать негде.\n", stderr);
-        return EXIT_FAILURE;
-    }
-#endif
-
-    QApplication app(argc, argv);
+    report::ignoreFileSizeSignal();
+    if (const QByteArray platform = platformRequest(currentDisplayEnvironment());
+        !platform.isEmpty())
+        qputenv("QT_QPA_PLATFORM", platform);
+    const auto app = applicationOrExit(argc, argv);
+    installRussianQtTranslations(*app);
     QApplication::setApplicationDisplayName(QString::fromUtf8(ProgramTitle));
+    QGuiApplication::setDesktopFileName(QStringLiteral("zuv"));
     TForm1 Form1;
-    Form1.showCentred();
-    return app.exec();
+    Form1.show();
+    return app->exec();
 }

@@ -34,7 +34,7 @@ void BenchFlow::init()
 {
     QDir::setCurrent(dir.path()); // the report lands here
     form = std::make_unique<TForm1>();
-    form->showCentred();
+    form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     control<QPushButton>("bgntest")->click();
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Start-up and response figures, measured on this machine in one run.
-# Usage: bench/run.sh BUILD_DIR   (`make bench` builds first and passes build/default)
+# Usage: bench/run.sh BUILD_DIR   (`make bench` builds first and passes build/tools)
 set -euo pipefail
 
 build=$(realpath "$1")

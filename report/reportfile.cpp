@@ -1,7 +1,10 @@
 #include "reportfile.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+
+#include <csignal>
 
 namespace report {
 
@@ -14,16 +17,16 @@ QString failure(const QString &path, const QString &reason)
 }
 
 // Returns the system's reason for a failure, or an empty string once the file is in place.
+// No direct-write fallback: writing in place would truncate the old report before the new
+// one is known to fit, so a directory that takes no new files is a failure like any other.
 QString save(const QString &path, const QByteArray &bytes)
 {
     QSaveFile file(path);
-    // A writable report.txt in a directory that takes no new files is still written, in place.
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, a short write shows in the loop below and the next call meets the system's
+    // reason (ENOSPC, EFBIG); buffered, it would surface inside flush() with no reason at all.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return file.errorString();
 
-    // A short write sets no error and commit() ignores a failed flush: on a full disk the
-    // old report would be replaced by a truncated one. Retrying the rest surfaces the error.
     qint64 written = 0;
     while (written < bytes.size()) {
         const qint64 n = file.write(bytes.constData() + written, bytes.size() - written);
@@ -45,6 +48,18 @@ QString save(const QString &path, const QByteArray &bytes)
 } // namespace
 
 ReportError::ReportError(const QString &message) : std::runtime_error(message.toStdString()) {}
+
+QString reportPathInWorkingDirectory()
+{
+    return QDir::current().absoluteFilePath(QStringLiteral("report.txt"));
+}
+
+void ignoreFileSizeSignal()
+{
+#ifdef SIGXFSZ
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
+}
 
 void writeReport(const QStringList &lines, const QString &path)
 {

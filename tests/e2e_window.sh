@@ -1,112 +1,40 @@
 #!/usr/bin/env bash
 # The program as a user meets it: started as a process on a real X server under a window
-# manager, driven by pointer clicks, measured from outside. Run through tools/x-session.sh.
-# With --wine, PROGRAM is the Windows build, run under Wine in PREFIX (made by
-# tools/windows/wine-prefix.sh). There the window sits on Wine's own desktop, which draws its
-# frame and title bar: its X window is the outer frame, the client area starts inside it.
+# manager, driven by pointer clicks and key presses, measured from outside. Run through
+# tools/x-session.sh; with --wine, the Windows build under Wine (see e2e_common.sh).
 # Usage: e2e_window.sh [--wine PREFIX] PROGRAM EXPECTED_REPORT
 set -euo pipefail
 
-here=$(dirname "$(realpath "$0")")
-launcher=()
-wine_prefix=
-if [ "$1" = --wine ]; then
-    wine_prefix=$(realpath "$2")
-    launcher=("$here/../tools/windows/wine.sh" "$wine_prefix")
-    shift 2
-fi
-program=$(realpath "$1")
-expected=$(realpath "$2")
-work=$(mktemp -d)
-pid=
-stop() {
-    kill $pid 2>/dev/null || true
-    [ -z "$wine_prefix" ] || WINEPREFIX=$wine_prefix /usr/lib/wine/wineserver --kill || true
-    rm -rf "$work"
+. "$(dirname "$0")/e2e_common.sh"
+require inotifywait
+
+# Outside the working directory, whose files are watched.
+watch_log=$(mktemp -d)
+watcher=
+trap 'stop_program; kill $watcher 2>/dev/null || true; rm -rf "$work" "$watch_log"' EXIT
+
+# Starts recording what happens to the files of the working directory.
+watch_files() {
+    inotifywait -m -e create -e moved_to -e close_write --format '%e %f' . \
+        >"$watch_log/events" 2>"$watch_log/setup" &
+    watcher=$!
+    eventually grep -q 'Watches established' "$watch_log/setup" || fail "inotifywait did not start"
 }
-trap stop EXIT
-cd "$work"
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-# Polls a condition every 50 ms for up to 10 s.
-eventually() {
-    for _ in $(seq 200); do
-        "$@" && return 0
-        sleep 0.05
-    done
-    return 1
+# How often report.txt was written: a write shows as the name appearing (created, or renamed
+# into place) or as a file of that name closed after writing; count whichever is more.
+report_writes() {
+    local appeared closed
+    appeared=$(grep -cE '^(CREATE|MOVED_TO) report\.txt$' "$watch_log/events" || true)
+    closed=$(grep -cE '^CLOSE_WRITE(,CLOSE)? report\.txt$' "$watch_log/events" || true)
+    echo $((appeared > closed ? appeared : closed))
 }
-
-# The program's visible windows: the main window first, then any message box.
-windows_of() { xdotool search --onlyvisible --pid "$1" --name 'опросник ZUV' 2>/dev/null; }
-window_of() { windows_of "$1" | head -n 1; }
+# Under Wine the X server sees only Wine's desktop, which hands the keys to the active window.
+is_active() {
+    local active=$window
+    [ -z "$wine_prefix" ] || active=$(frame_of "$window")
+    [ "$(xdotool getactivewindow 2>/dev/null)" = "$((active))" ] # xwininfo gives hex
+}
 window_count_is() { [ "$(windows_of "$pid" | wc -l)" -eq "$1" ]; }
-frame_of() { xwininfo -tree -id "$1" | awk '/Parent window id/ { print $4 }'; }
-# "x y width height" of a window on the screen.
-geometry_of() {
-    xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
-                             /Width:/ { w = $2 } /Height:/ { h = $2 } END { print x, y, w, h }'
-}
-# The outer frame as the program sizes it, "x y width height". Under Wine the X window is the
-# whole Windows window rectangle, but Qt sizes the part that Windows 10 and later show: the
-# rectangle less the invisible resize borders their compositor leaves at the left, right and
-# bottom, as wide as SM_CXSIZEFRAME + SM_CXPADDEDBORDER (4 px in Wine, which draws them).
-outer_of() {
-    local x y w h
-    read -r x y w h < <(geometry_of "$frame")
-    if [ -n "$wine_prefix" ]; then
-        echo $((x + 4)) "$y" $((w - 8)) $((h - 4))
-    else
-        echo "$x $y $w $h"
-    fi
-}
-frame_is() { [ "$(outer_of)" = "$1" ]; }
-
-# Where the client area starts inside the window's X window. Under Wine that is inside Wine's
-# fixed-size dialog frame: a 3-pixel border and a 19-pixel caption.
-if [ -n "$wine_prefix" ]; then client_offset=(3 22); else client_offset=(0 0); fi
-
-# A click at client-area pixels (x, y) of the window; "double" clicks twice in quick succession.
-click() {
-    local x y
-    read -r x y _ < <(geometry_of "$window")
-    xdotool mousemove $((x + client_offset[0] + $1)) $((y + client_offset[1] + $2)) \
-        click ${3:+--repeat 2 --delay 80} 1
-    sleep 0.02
-}
-click_start() { click 223 240; }
-# Да for odd statements, Нет for even ones: the spot moves 120 px between answers, so no
-# two clicks make a double-click.
-answer() {
-    local n
-    for n in $(seq "$1" "$2"); do
-        if ((n % 2)); then click 162 197; else click 282 197; fi
-    done
-}
-
-launch() {
-    "${launcher[@]}" "$program" &
-    pid=$!
-    eventually window_of "$pid" >/dev/null || fail "no window appeared"
-    window=$(window_of "$pid")
-    if [ -n "$wine_prefix" ]; then
-        frame=$window
-        return
-    fi
-    # Mapped is not yet framed: wait for the window manager's frame.
-    eventually bash -c "xprop -id $window _NET_FRAME_EXTENTS | grep -q '='" || fail "never framed"
-    frame=$(frame_of "$window")
-}
-
-# Waits for the process to end and checks its exit status.
-ended_with_status_0() {
-    eventually bash -c "! kill -0 $pid 2>/dev/null" || fail "the program did not end"
-    local status=0
-    wait "$pid" || status=$?
-    [ "$status" -eq 0 ] || fail "the program ended with status $status"
-    pid=
-}
 
 echo "start: outer frame 450 x 300, centred"
 launch
@@ -140,15 +68,10 @@ echo "questioning: 450 x 250, same top-left corner"
 click_start
 eventually frame_is "$fx $fy 450 250" || fail "frame is at $(outer_of), not $fx $fy 450 250"
 
-echo "a full run by clicks writes the expected report.txt; a double-click counts once"
-answer 1 113
-# Нет for the last statement, at a spot that «Выход» covers once the results are shown: a
-# second click let through would end the program.
-click 253 205 double
+echo "a full run by clicks writes the expected report.txt"
+answer 1 114
 eventually test -s report.txt || fail "no report.txt"
 eventually cmp -s report.txt "$expected" || { od -An -c report.txt >&2; fail "report.txt differs"; }
-sleep 1
-kill -0 "$pid" 2>/dev/null || fail "the second click of a double-click ended the program"
 
 echo "«Выход» ends the program with status 0"
 click 224 210
@@ -165,8 +88,49 @@ xdotool mousemove $((fx + fw - 10)) $((fy + 10)) click 1
 ended_with_status_0
 cmp -s report.txt earlier.txt || fail "report.txt changed"
 
+# An X11 matter: on Wine's desktop the X window is Wine's, not the program's.
+if [ -z "$wine_prefix" ]; then
+    echo "the window destroyed from outside ends the program, writing nothing"
+    launch
+    click_start
+    answer 1 10
+    xdotool windowclose "$window"
+    ended_with_status_0
+    cmp -s report.txt earlier.txt || fail "report.txt changed"
+fi
+
+echo "a full run by keys alone, from the start button to «Выход», writes the expected report.txt"
+rm -f report.txt earlier.txt
+launch
+eventually is_active || fail "the window never got the keyboard"
+# Space starts and answers «Да» to statement 1, where the focus lands; then Tab and Return
+# answer «Нет», Shift+Tab and Space «Да».
+keys=(space space)
+for n in $(seq 2 114); do
+    if ((n % 2)); then keys+=(shift+Tab space); else keys+=(Tab Return); fi
+done
+xdotool key --delay 15 "${keys[@]}"
+eventually cmp -s report.txt "$expected" || { od -An -c report.txt >&2; fail "report.txt differs"; }
+# The focus is in the results box: Tab reaches «Выход», Space presses it.
+xdotool key Tab space
+ended_with_status_0
+
+echo "a double-click on the last «Да», where «Выход» appears: one report, the program runs on"
+rm -f report.txt
+launch
+click_start
+answer 1 113
+watch_files
+click 193 205 double
+eventually test -s report.txt || fail "no report.txt"
+sleep 1 # room for the second click to act, were it let through
+kill -0 "$pid" 2>/dev/null || fail "the second click closed the program"
+[ "$(report_writes)" -eq 1 ] || { cat "$watch_log/events" >&2; fail "report.txt written $(report_writes) times"; }
+click 224 210
+ended_with_status_0
+
 echo "report.txt taken by a directory: an error box, then the results stay on screen"
-rm report.txt earlier.txt
+rm report.txt
 mkdir report.txt
 launch
 click_start

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# Builds the .deb from a configured build tree and checks what a user would install.
+# Builds the .deb from a configured build tree and checks what a user, and a distribution,
+# would check of it.
 # Usage: package_test.sh BUILD_DIR
 set -euo pipefail
+. "$(dirname "$0")/../tools/require.sh"
+require cpack dpkg-deb dpkg-shlibdeps desktop-file-validate appstreamcli lintian
 
 build=$(realpath "$1")
 work=$(mktemp -d)
@@ -12,7 +15,9 @@ cpack --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1 || 
 deb=$(ls "$work"/*.deb)
 
 contents=$(dpkg-deb -c "$deb")
-for path in ./usr/bin/zuv ./usr/share/applications/zuv.desktop; do
+for path in ./usr/bin/zuv ./usr/share/applications/zuv.desktop \
+    ./usr/share/icons/hicolor/scalable/apps/zuv.svg ./usr/share/metainfo/zuv.metainfo.xml \
+    ./usr/share/doc/zuv/copyright ./usr/share/doc/zuv/changelog.gz ./usr/share/man/man1/zuv.1.gz; do
     grep -q " $path\$" <<<"$contents" || fail "the package lacks $path"
 done
 
@@ -20,9 +25,18 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for package in libqt6widgets6 qt6-qpa-plugins fonts-liberation2; do
     grep -q "$package" <<<"$depends" || fail "Depends lacks $package: $depends"
 done
+[ "$(dpkg-deb -f "$deb" Description | wc -l)" -gt 3 ] || fail "no long description"
 
 dpkg-deb -x "$deb" "$work/root"
-desktop-file-validate "$work/root/usr/share/applications/zuv.desktop" || fail "desktop entry"
-grep -qx 'Name=Многофакторный личностный опросник ZUV' "$work/root/usr/share/applications/zuv.desktop" ||
-    fail "the menu name is not the questionnaire's"
+entry="$work/root/usr/share/applications/zuv.desktop"
+desktop-file-validate "$entry" || fail "desktop entry"
+grep -qx 'Name=Многофакторный личностный опросник ZUV' "$entry" || fail "the menu name is not the questionnaire's"
+grep -qx 'Icon=zuv' "$entry" || fail "the desktop entry names no icon"
+
+# The one warning allowed: the component id is the program's plain name, not a reversed domain
+# name, since the project has no domain of its own.
+appstreamcli validate --no-net --override=cid-desktopapp-is-not-rdns=info \
+    "$work/root/usr/share/metainfo/zuv.metainfo.xml" || fail "AppStream metadata"
+
+lintian --fail-on error --tag-display-limit 0 "$deb" || fail "lintian reports an error"
 echo PASS

@@ -2,7 +2,6 @@
 
 #include "reportfixtures.h"
 
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -19,7 +18,6 @@ private slots:
     void writesTheWholeFile();
     void overwritesAnEarlierReport();
     void pathIsADirectory();
-    void fullDiskKeepsTheOldReport();
 };
 
 void TestReport::encodesLines_data()
@@ -127,36 +125,6 @@ void TestReport::pathIsADirectory()
     }
     QCOMPARE(entriesOf(dir.path()), QStringList{"report.txt"});
     QVERIFY(QFileInfo(path).isDir());
-}
-
-// Short writes on a full disk must not pass for success: the old report stays as it was.
-void TestReport::fullDiskKeepsTheOldReport()
-{
-    QTemporaryDir mountPoint;
-    const QString dir = mountPoint.path();
-    if (QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=16k", "tmpfs", dir}) != 0)
-        QSKIP("a small tmpfs cannot be mounted here (it needs root)");
-    const auto unmount = qScopeGuard([&] { QProcess::execute("umount", {dir}); });
-
-    const QString path = QDir(dir).filePath("report.txt");
-    const QByteArray old = "old report\r\n";
-    writeBytes(path, old);
-
-    // Fill the disk to the last byte: the report's bytes then fit only in the write buffer.
-    const QString filler = QDir(dir).filePath("filler");
-    {
-        QFile file(filler);
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-        const QByteArray page(4096, 'f');
-        while (file.write(page) == page.size()) {
-        }
-        while (file.write(page.constData(), 1) == 1) {
-        }
-    }
-
-    QVERIFY_THROWS_EXCEPTION(ReportError, report::writeReport(allNoResultLines(), path));
-    QCOMPARE(readAll(path), old);
-    QCOMPARE(entriesOf(dir), (QStringList{"filler", "report.txt"}));
 }
 
 QTEST_GUILESS_MAIN(TestReport)

@@ -258,8 +258,7 @@ void TestScoring::resultLines()
     for (std::size_t s = 1; s <= ScaleCount; ++s) {
         const QString line = QString::fromStdString(lines[s]);
         QCOMPARE(line.size(), 33);
-        const QString label =
-            QString::fromUtf8(ScaleLabel[s - 1].data(), qsizetype(ScaleLabel[s - 1].size()));
+        const QString label = QString::fromUtf8(ScaleLabel[s - 1]);
         QCOMPARE(label.size(), 32);
         QVERIFY(line.startsWith(label));
         QVERIFY(line.back().isDigit());

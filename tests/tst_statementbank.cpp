@@ -8,11 +8,6 @@ using namespace questionnaire;
 
 namespace {
 
-QString toQString(std::string_view utf8)
-{
-    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
-}
-
 // Windows-1251 bytes of a text through the report's own encoder (each platform has its own),
 // in pieces short enough to escape its cut, or an empty optional when a character has no place
 // in the code page.
@@ -49,7 +44,7 @@ void TestStatementBank::lookupIsOneBased_data()
     QTest::addColumn<int>("number");
     QTest::addColumn<QString>("opening");
 
-    QTest::newRow("1 is the opening statement") << 1 << "Я внимательно прочитал(а) инструкцию";
+    QTest::newRow("1 is the opening statement") << 1 << "Инструкция прочитана внимательно";
     QTest::newRow("2 is the first keyed statement") << 2 << "Я легко завожу новые знакомства";
     QTest::newRow("114 is the last") << 114 << "Иногда мне хочется напугать";
 }
@@ -58,7 +53,7 @@ void TestStatementBank::lookupIsOneBased()
 {
     QFETCH(int, number);
     QFETCH(QString, opening);
-    QVERIFY(toQString(statementText(StatementNumber(number))).startsWith(opening));
+    QVERIFY(QString::fromUtf8(statementText(StatementNumber(number))).startsWith(opening));
 }
 
 void TestStatementBank::numbersOutsideTheBankAreRefused_data()
@@ -78,7 +73,7 @@ void TestStatementBank::numbersOutsideTheBankAreRefused()
 void TestStatementBank::everyStatementIsShowable()
 {
     for (int n = 1; n <= StatementCount; ++n) {
-        const QString text = toQString(statementText(StatementNumber(n)));
+        const QString text = QString::fromUtf8(statementText(StatementNumber(n)));
         const QByteArray context = QByteArray::number(n) + ": " + text.toUtf8();
         QVERIFY2(!text.isEmpty(), context);
         QVERIFY2(text.trimmed() == text, context);
@@ -93,7 +88,7 @@ void TestStatementBank::statementsAreDistinct()
 {
     QSet<QString> seen;
     for (int n = 1; n <= StatementCount; ++n) {
-        const QString text = toQString(statementText(StatementNumber(n)));
+        const QString text = QString::fromUtf8(statementText(StatementNumber(n)));
         QVERIFY2(!seen.contains(text),
                  qPrintable(QString("statement %1 repeats: %2").arg(n).arg(text)));
         seen.insert(text);
@@ -105,12 +100,12 @@ void TestStatementBank::instructionShape()
     QCOMPARE(Instruction.size(), 14u);
     QVERIFY(Instruction[0].empty());
     QVERIFY(Instruction[1].empty());
-    QCOMPARE(toQString(Instruction[13]), "   Нажмите кнопку «Начать тестирование».");
+    QCOMPARE(QString::fromUtf8(Instruction[13]), "   Нажмите кнопку «Начать тестирование».");
 
     // Three paragraphs: each opens with exactly three spaces, and no other line is indented.
     int paragraphs = 0;
     for (std::size_t i = 2; i < Instruction.size(); ++i) {
-        const QString line = toQString(Instruction[i]);
+        const QString line = QString::fromUtf8(Instruction[i]);
         QVERIFY2(!line.isEmpty() && line.trimmed() == line.mid(line.startsWith("   ") ? 3 : 0),
                  qPrintable(line));
         QVERIFY2(windows1251(line).has_value(), qPrintable(line));
@@ -126,7 +121,7 @@ void TestStatementBank::instructionNamesTheButtons()
 {
     QString text;
     for (const std::string_view line : Instruction)
-        text += toQString(line) + ' ';
+        text += QString::fromUtf8(line) + ' ';
     for (const char *caption : {"«Да»", "«Нет»", "«Начать тестирование»"})
         QVERIFY2(text.contains(QString::fromUtf8(caption)), caption);
 }

@@ -6,9 +6,9 @@ set(wine ${PROJECT_SOURCE_DIR}/tools/windows/wine.sh ${wine_prefix})
 set(x_session ${PROJECT_SOURCE_DIR}/tools/x-session.sh)
 
 add_test(NAME wine_prefix COMMAND ${PROJECT_SOURCE_DIR}/tools/windows/wine-prefix.sh ${wine_prefix})
-set_tests_properties(wine_prefix PROPERTIES FIXTURES_SETUP wine)
+set_tests_properties(wine_prefix PROPERTIES FIXTURES_SETUP wine LABELS unit)
 
-foreach(test tst_scoring tst_statementbank tst_report)
+foreach(test tst_scoring tst_statementbank tst_report tst_startup)
     set_property(TARGET ${test} PROPERTY CROSSCOMPILING_EMULATOR ${wine})
 endforeach()
 # On the Windows platform plugin: the static Qt has no offscreen one linked in.
@@ -17,8 +17,9 @@ set_property(TARGET tst_form1 PROPERTY CROSSCOMPILING_EMULATOR ${x_session} ${wi
 add_test(NAME e2e_window
          COMMAND ${x_session} ${CMAKE_CURRENT_SOURCE_DIR}/e2e_window.sh --wine ${wine_prefix}
                  $<TARGET_FILE:zuv> ${CMAKE_CURRENT_SOURCE_DIR}/data/odd-yes-report.txt)
-set_tests_properties(e2e_window PROPERTIES TIMEOUT 300)
+set_tests_properties(e2e_window PROPERTIES TIMEOUT 300 LABELS window)
+set_tests_properties(tst_form1 PROPERTIES LABELS window)
 
 # One prefix, one Wine server: one test at a time.
-set_tests_properties(tst_scoring tst_statementbank tst_report tst_form1 e2e_window
+set_tests_properties(tst_scoring tst_statementbank tst_report tst_startup tst_form1 e2e_window
                      PROPERTIES FIXTURES_REQUIRED wine RUN_SERIAL ON)

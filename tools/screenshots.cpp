@@ -57,12 +57,12 @@ int main(int argc, char *argv[])
     QDir::setCurrent(work.path());
 
     TForm1 Form1;
-    Form1.showCentred();
+    Form1.show();
     Form1.activateWindow(); // an active title bar, as the respondent sees it
     bool saved = shoot(Form1, out.filePath("instructions.png"));
 
     clickTimes(Form1, "bgntest", 1);
-    clickTimes(Form1, "Button2", 46); // on to a statement that takes three lines
+    clickTimes(Form1, "Button2", 46); // on to statement 47, a two-line one
     saved = shoot(Form1, out.filePath("statement.png")) && saved;
 
     for (int n = 47; n <= 114; ++n)

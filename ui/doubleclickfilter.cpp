@@ -37,7 +37,8 @@ bool DoubleClickFilter::eventFilter(QObject *, QEvent *event)
     }
 }
 
-// The same test Qt uses: same button, within the interval, within the distance on each axis.
+// Same button, within the interval, within the distance on each axis. Qt also cancels a
+// double-click when the pointer leaves the window and returns; here that still counts as one.
 bool DoubleClickFilter::completesDoubleClick(const QMouseEvent &press) const
 {
     const QStyleHints *hints = QGuiApplication::styleHints();

@@ -9,6 +9,8 @@ class QMouseEvent;
 // window. Otherwise a double-click on «Да» would also answer the next statement unseen, and
 // one on the last answer would land on «Выход», which appears under the pointer.
 class DoubleClickFilter : public QObject {
+    Q_OBJECT
+
 public:
     using QObject::QObject;
 

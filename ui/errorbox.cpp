@@ -1,6 +1,7 @@
 #include "errorbox.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 #include <QWidget>
 
 #include <exception>
@@ -10,6 +11,12 @@ void reportingErrors(QWidget *window, const std::function<void()> &handler)
     try {
         handler();
     } catch (const std::exception &e) {
-        QMessageBox::critical(window, window->windowTitle(), QString::fromUtf8(e.what()));
+        // A window of its own would take the desktop's colours; it takes the questionnaire's.
+        QMessageBox box(QMessageBox::Critical, window->windowTitle(), QString::fromUtf8(e.what()),
+                        QMessageBox::Ok, window);
+        box.setPalette(window->palette());
+        // Qt's Russian texts leave this one in Latin letters.
+        box.button(QMessageBox::Ok)->setText(QStringLiteral("ОК"));
+        box.exec();
     }
 }

@@ -8,33 +8,55 @@
 
 OuterFrame::OuterFrame(QWidget *window) : QObject(window), window(window) {}
 
-void OuterFrame::showCentred()
+void OuterFrame::centreBeforeFirstShow()
 {
-    window->winId();
-    window->windowHandle()->installEventFilter(this);
-    window->installEventFilter(this);
-    apply(); // offscreen knows its margins now; an X11 window manager only after mapping
+    fit();
     topLeft = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, outer,
                                   window->screen()->availableGeometry())
                   .topLeft();
+    // Before the native window exists, a move places the frame's corner, not the client's:
+    // the first place the respondent sees is the centred one, however late the frame comes.
     window->move(topLeft);
-    window->show();
+}
+
+void OuterFrame::followFrame()
+{
+    window->windowHandle()->installEventFilter(this);
+    window->installEventFilter(this);
+    followMargins(); // offscreen knows its margins now; an X11 window manager only after mapping
 }
 
 void OuterFrame::setOuterSize(QSize size)
 {
     outer = size;
-    apply();
+    fit();
+}
+
+void OuterFrame::fit()
+{
+    applied = margins();
+    window->setFixedSize(clientSize(applied));
+}
+
+QSize OuterFrame::clientSize(QMargins frame) const
+{
+    return clientSizeFor(outer, frame, needed());
+}
+
+void OuterFrame::followMargins()
+{
+    if (!window->isVisible() || margins() == applied)
+        return;
+    fit();
+    // QWidget::move() would compare with a frame it may still think is the old one, and stay.
+    window->windowHandle()->setFramePosition(topLeft);
 }
 
 bool OuterFrame::eventFilter(QObject *watched, QEvent *event)
 {
-    const bool framed = (watched == window->windowHandle() && event->type() == QEvent::Expose) ||
-                        (watched == window && event->type() == QEvent::Move);
-    if (framed && window->isVisible() && margins() != applied) {
-        apply();
-        window->move(topLeft);
-    }
+    if ((watched == window->windowHandle() && event->type() == QEvent::Expose) ||
+        (watched == window && event->type() == QEvent::Move))
+        followMargins();
     return false;
 }
 
@@ -43,8 +65,10 @@ QMargins OuterFrame::margins() const
     return window->windowHandle() ? window->windowHandle()->frameMargins() : QMargins();
 }
 
-void OuterFrame::apply()
+QSize OuterFrame::needed() const
 {
-    applied = margins();
-    window->setFixedSize(outer.shrunkBy(applied));
+    const QRect controls = window->childrenRect();
+    if (controls.isNull())
+        return {};
+    return {controls.right() + 1 + Spare, controls.bottom() + 1 + Spare};
 }

@@ -7,25 +7,48 @@
 
 class QWidget;
 
-// Holds a top-level window at a fixed outer size, frame and title bar included. The frame's
-// margins are known only once the window manager has framed the window, so the client size
-// is corrected when they become known, keeping the frame's top-left corner.
+// The client size for a window of the given outer size under a frame with these margins: the
+// outer size less the frame, grown by just the shortfall where that would not hold `needed`.
+[[nodiscard]] constexpr QSize clientSizeFor(QSize outer, QMargins frame, QSize needed)
+{
+    return outer.shrunkBy(frame).expandedTo(needed);
+}
+
+// Holds a top-level window at a fixed outer size, frame and title bar included, centred on its
+// screen. The frame's margins are known only once the window manager has framed the window,
+// and change with its theme, so the client size follows them, keeping the frame's top-left
+// corner. A frame too thick for the outer size never hides a visible control: the window then
+// grows by the shortfall.
 class OuterFrame : public QObject {
+    Q_OBJECT
+
 public:
+    // Room left between the visible controls and the client area's right and bottom edges.
+    static constexpr int Spare = 4;
+
     explicit OuterFrame(QWidget *window);
 
-    // Shows the window centred on its screen; use instead of show().
-    void showCentred();
+    // Places the window centred on its screen; call just before it is first shown, while
+    // the window system can still be told where its frame goes.
+    void centreBeforeFirstShow();
+    // Starts following the frame; call once the window is shown.
+    void followFrame();
     // Changes the outer size; a shown window keeps its top-left corner.
     void setOuterSize(QSize outer);
     [[nodiscard]] QSize outerSize() const { return outer; }
+    // Fits the client area again, once the window's visible controls have changed.
+    void fit();
+    // Fits again if the margins have changed since the last fit.
+    void followMargins();
+    // The client size this window takes, with its controls as they are, under such a frame.
+    [[nodiscard]] QSize clientSize(QMargins frame) const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     [[nodiscard]] QMargins margins() const;
-    void apply();
+    [[nodiscard]] QSize needed() const;
 
     QWidget *window;
     QSize outer;

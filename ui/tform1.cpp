@@ -1,15 +1,19 @@
 #include "tform1.h"
 
 #include "doubleclickfilter.h"
+#include "enterkeyfilter.h"
 #include "errorbox.h"
+#include "lightpalette.h"
 #include "memolines.h"
 #include "outerframe.h"
+#include "x11windowwatch.h"
 
 #include "questionnaire/resultlines.h"
 #include "questionnaire/scoring.h"
 #include "questionnaire/statementbank.h"
 #include "report/reportfile.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -41,8 +45,6 @@ constexpr QRect StatementBox{4, 17, WindowWidth - 20, 150};
 constexpr QPoint ResultsBoxAt{10, 10};
 constexpr int ExitButtonTop = 200;
 
-const QColor CaptionBlue{0, 0, 255};
-
 QFont pixelFont(const char *family, int pixels, bool bold = false)
 {
     QFont f(QString::fromUtf8(family));
@@ -58,16 +60,11 @@ void setColor(QWidget *widget, QPalette::ColorRole role, const QColor &color)
     widget->setPalette(palette);
 }
 
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
 QString joined(const auto &lines)
 {
     QStringList text;
     for (const std::string_view line : lines)
-        text << fromUtf8(line);
+        text << QString::fromUtf8(line);
     return text.join('\n');
 }
 
@@ -92,13 +89,13 @@ TForm1::TForm1(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
-      frame(new OuterFrame(this))
+      reportPath(report::reportPathInWorkingDirectory()), frame(new OuterFrame(this))
 {
     setObjectName("Form1");
     setWindowTitle(QString::fromUtf8(ProgramTitle));
     setFont(pixelFont("MS Sans Serif", 11));
     setAutoFillBackground(true);
-    setColor(this, QPalette::Window, palette().color(QPalette::Button));
+    setPalette(lightPalette());
 
     bgntest = button(this, "bgntest", "Начать тестирование", StartButtonSize);
     bgntest->setFont(pixelFont("MS Sans Serif", 11, true));
@@ -110,8 +107,9 @@ TForm1::TForm1(QWidget *parent)
     Memo1->setFrameShape(QFrame::NoFrame);
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->setFont(pixelFont("MS Sans Serif", 9));
-    setColor(Memo1, QPalette::Base, palette().color(QPalette::Window));
+    setColor(Memo1, QPalette::Base, ButtonFace);
     Memo1->setPlainText(joined(Instruction));
+    Memo1->setAccessibleName(QStringLiteral("Инструкция"));
 
     Button1 = button(this, "Button1", "Да", AnswerButtonSize);
     Button2 = button(this, "Button2", "Нет", AnswerButtonSize);
@@ -137,8 +135,11 @@ TForm1::TForm1(QWidget *parent)
     Memo2->setFrameStyle(QFrame::Box | QFrame::Plain);
     Memo2->setLineWidth(1);
     Memo2->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    setColor(Memo2, QPalette::Base, palette().color(QPalette::Button));
+    setColor(Memo2, QPalette::Base, ButtonFace);
     Memo2->setPlainText(QString(ResultLineCount - 1, '\n'));
+    Memo2->setAccessibleName(QStringLiteral("Результаты"));
+    // Tab leads on to «Выход»; there is nothing to indent in the results.
+    Memo2->setTabChangesFocus(true);
 
     Button3 = button(this, "Button3", "Выход", ExitButtonSize);
 
@@ -152,6 +153,10 @@ TForm1::TForm1(QWidget *parent)
     QWidget::setTabOrder(Box1, Memo2);
     QWidget::setTabOrder(Memo2, Button3);
 
+    auto *enterKey = new EnterKeyFilter(this);
+    for (QPushButton *b : {bgntest, Button1, Button2, Button3})
+        b->installEventFilter(enterKey);
+
     onClick(bgntest, &TForm1::bgntestClick);
     onClick(Button1, &TForm1::Button1Click);
     onClick(Button2, &TForm1::Button2Click);
@@ -160,16 +165,32 @@ TForm1::TForm1(QWidget *parent)
     FormCreate();
 }
 
-void TForm1::showCentred()
+void TForm1::setVisible(bool visible)
 {
-    frame->showCentred();
-    windowHandle()->installEventFilter(new DoubleClickFilter(this));
+    const bool first = visible && !shownBefore;
+    if (first)
+        frame->centreBeforeFirstShow();
+    QWidget::setVisible(visible);
+    if (first) {
+        shownBefore = true;
+        frame->followFrame();
+        windowHandle()->installEventFilter(new DoubleClickFilter(this));
+        auto *watch = new X11WindowWatch(this);
+        connect(watch, &X11WindowWatch::propertyChanged, frame, &OuterFrame::followMargins,
+                Qt::QueuedConnection);
+        connect(watch, &X11WindowWatch::windowDestroyed, this, &QCoreApplication::quit);
+    }
 }
 
 void TForm1::onClick(QPushButton *button, void (TForm1::*handler)())
 {
-    connect(button, &QPushButton::clicked, this,
-            [this, handler] { reportingErrors(this, [this, handler] { (this->*handler)(); }); });
+    connect(button, &QPushButton::clicked, this, [this, button, handler] {
+        // A hidden button still clicks when a key or assistive technology reaches it; only the
+        // controls the respondent sees may act.
+        if (button->isHidden())
+            return;
+        reportingErrors(this, [this, handler] { (this->*handler)(); });
+    });
 }
 
 void TForm1::FormCreate()
@@ -191,14 +212,16 @@ void TForm1::FormCreate()
 
 void TForm1::bgntestClick()
 {
-    frame->setOuterSize({WindowWidth, QuestioningHeight});
     bgntest->hide();
     Memo1->hide();
     CurrentItem = 1;
     Button1->show();
     Button2->show();
     Box1->show();
+    // Once the controls have changed: a thick frame may need more room for the new ones.
+    frame->setOuterSize({WindowWidth, QuestioningHeight});
     showStatement(CurrentItem);
+    Button1->setFocus();
 }
 
 void TForm1::Button1Click()
@@ -220,15 +243,19 @@ void TForm1::Button3Click()
 
 void TForm1::showStatement(StatementNumber n)
 {
-    Label1->setText(fromUtf8(statementText(n)));
-    Box1->setTitle(counterCaption(n));
+    const QString text = QString::fromUtf8(statementText(n));
+    const QString counter = counterCaption(n);
+    Label1->setText(text);
+    Box1->setTitle(counter);
+    // The focus stays on the answer buttons, so they carry the statement: a screen reader
+    // announces the changed description of the focused one.
+    const QString spoken = counter + ". " + text;
+    Button1->setAccessibleDescription(spoken);
+    Button2->setAccessibleDescription(spoken);
 }
 
 void TForm1::RecordAnswer()
 {
-    // Only while questioning: each statement is answered once, and there is no 115th.
-    if (Box1->isHidden())
-        return;
     Answers[CurrentItem] = CurrentAnswer;
     if (CurrentItem < StatementCount) {
         ++CurrentItem;
@@ -251,14 +278,22 @@ void TForm1::finishTest()
     Button3->move((window.width() - Button3->width()) / 2, ExitButtonTop);
     Button3->show();
     Memo2->show();
+    frame->fit();
 
+    // The results are the program's, not an edit that Ctrl+Z could take back.
+    Memo2->setUndoRedoEnabled(false);
     const ResultLines lines = resultLines(Grades);
     for (std::size_t i = 0; i < lines.size(); ++i)
         replaceLine(Memo2, int(i), QString::fromStdString(lines[i]));
+    Memo2->setUndoRedoEnabled(true);
+    // Not on «Выход»: a second quick key press must not close the results as they appear.
+    // Before the report is written, so that a failed write leaves the focus here too.
+    Memo2->moveCursor(QTextCursor::Start);
+    Memo2->setFocus();
 
     // The report is what the box holds, read back from it.
     QStringList shown;
     for (int i = 0; i < int(ResultLineCount); ++i)
         shown << lineAt(Memo2, i);
-    report::writeReport(shown);
+    report::writeReport(shown, reportPath);
 }

@@ -4,7 +4,10 @@
 //   tform1.h             the window, its eight controls, the testing flow and the results
 //   outerframe.h         keeps the window at its outer size, frame and title bar included
 //   doubleclickfilter.h  the second press of a double-click counts for nothing
+//   enterkeyfilter.h     Enter and Return press a button as Space does, once however long held
 //   memolines.h          line i of a multi-line box
+//   x11windowwatch.h     X11 events Qt does not pass on: frame changes, the window destroyed
+//   lightpalette.h       the one palette the window has on every desktop
 //   errorbox.h           the one place where a failed click handler is reported
 // Scoring and the report file live in questionnaire/ and report/; the window only calls them.
 
@@ -31,8 +34,9 @@ class TForm1 : public QWidget {
 public:
     explicit TForm1(QWidget *parent = nullptr);
 
-    // Shows the window centred on the screen at its outer size; use instead of show().
-    void showCentred();
+    // The first show, however it comes, centres the window at its outer size and sets up the
+    // double-click rule.
+    void setVisible(bool visible) override;
 
 private:
     void FormCreate();
@@ -45,7 +49,10 @@ private:
     void finishTest();
     void onClick(QPushButton *button, void (TForm1::*handler)());
 
+    // Where the report goes: the working directory as it was when the window was made.
+    const QString reportPath;
     OuterFrame *frame;
+    bool shownBefore = false;
     QPushButton *bgntest;
     QPlainTextEdit *Memo1;
     QPushButton *Button1;

@@ -1,0 +1,18 @@
+#include "platformchoice.h"
+
+#include <QtGlobal>
+
+DisplayEnvironment currentDisplayEnvironment()
+{
+    return {qgetenv("QT_QPA_PLATFORM"), qgetenv("WAYLAND_DISPLAY"), qgetenv("XDG_SESSION_TYPE"),
+            qgetenv("DISPLAY")};
+}
+
+QByteArray platformRequest(const DisplayEnvironment &environment)
+{
+    const bool wayland =
+        !environment.waylandDisplay.isEmpty() || environment.sessionType == "wayland";
+    if (environment.chosenPlatform.isEmpty() && wayland && !environment.x11Display.isEmpty())
+        return "xcb;wayland";
+    return {};
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QByteArray>
+
+// What the environment says of the displays around the program.
+struct DisplayEnvironment {
+    QByteArray chosenPlatform; // QT_QPA_PLATFORM: the user's own choice
+    QByteArray waylandDisplay; // WAYLAND_DISPLAY
+    QByteArray sessionType;    // XDG_SESSION_TYPE
+    QByteArray x11Display;     // DISPLAY
+};
+
+[[nodiscard]] DisplayEnvironment currentDisplayEnvironment();
+
+// The platform list to ask Qt for, or empty to leave Qt's own choice. On Wayland no program
+// may place its own window and the frame is unknown; where an X server is there too
+// (Xwayland), X11 keeps the window's outer size and its centred place, and Wayland remains
+// the fallback should X11 not answer. A platform the user chose is kept.
+[[nodiscard]] QByteArray platformRequest(const DisplayEnvironment &environment);

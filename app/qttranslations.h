@@ -1,0 +1,8 @@
+#pragma once
+
+class QCoreApplication;
+
+// Qt's own texts (system error reasons, standard buttons, context menus) in Russian, whatever
+// the user's language: the program speaks only Russian. Where Qt's translations are not
+// installed, Qt keeps its English.
+void installRussianQtTranslations(QCoreApplication &app);

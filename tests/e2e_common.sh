@@ -1,0 +1,111 @@
+# Sourced by the real-window tests: the program under test, started as a process on a real X
+# server under a window manager (tools/x-session.sh), driven by the pointer, measured from
+# outside. Sets program, expected and a fresh working directory from the arguments.
+# With --wine, PROGRAM is the Windows build, run under Wine in PREFIX (made by
+# tools/windows/wine-prefix.sh). There the window sits on Wine's own desktop, which draws its
+# frame and title bar: its X window is the outer frame, the client area starts inside it.
+# Arguments: [--wine PREFIX] PROGRAM EXPECTED_REPORT
+. "$(dirname "${BASH_SOURCE[0]}")/../tools/require.sh"
+require xdotool xwininfo xprop od
+
+launcher=()
+wine_prefix=
+if [ "$1" = --wine ]; then
+    wine_prefix=$(realpath "$2")
+    launcher=("$(dirname "${BASH_SOURCE[0]}")/../tools/windows/wine.sh" "$wine_prefix")
+    shift 2
+fi
+program=$(realpath "$1")
+expected=$(realpath "$2")
+work=$(mktemp -d)
+pid=
+stop_program() {
+    kill $pid 2>/dev/null || true
+    [ -z "$wine_prefix" ] || WINEPREFIX=$wine_prefix /usr/lib/wine/wineserver --kill || true
+}
+trap 'stop_program; rm -rf "$work"' EXIT
+cd "$work"
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# Polls a condition every 50 ms for up to 10 s.
+eventually() {
+    for _ in $(seq 200); do
+        "$@" && return 0
+        sleep 0.05
+    done
+    return 1
+}
+
+# The program's visible windows: the main window first, then any message box.
+windows_of() { xdotool search --onlyvisible --pid "$1" --name 'опросник ZUV' 2>/dev/null; }
+window_of() { windows_of "$1" | head -n 1; }
+frame_of() { xwininfo -tree -id "$1" | awk '/Parent window id/ { print $4 }'; }
+# "x y width height" of a window on the screen.
+geometry_of() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
+                             /Width:/ { w = $2 } /Height:/ { h = $2 } END { print x, y, w, h }'
+}
+# The outer frame as the program sizes it, "x y width height". Under Wine the X window is the
+# whole Windows window rectangle, but Qt sizes the part that Windows 10 and later show: the
+# rectangle less the invisible resize borders their compositor leaves at the left, right and
+# bottom, as wide as SM_CXSIZEFRAME + SM_CXPADDEDBORDER (4 px in Wine, which draws them).
+outer_of() {
+    local x y w h
+    read -r x y w h < <(geometry_of "$frame")
+    if [ -n "$wine_prefix" ]; then
+        echo $((x + 4)) "$y" $((w - 8)) $((h - 4))
+    else
+        echo "$x $y $w $h"
+    fi
+}
+frame_is() { [ "$(outer_of)" = "$1" ]; }
+
+# The program's scale factor: the window's pixels are this many screen pixels.
+scale=${QT_SCALE_FACTOR:-1}
+
+# Where the client area starts inside the window's X window. Under Wine that is inside Wine's
+# fixed-size dialog frame: a 3-pixel border and a 19-pixel caption.
+if [ -n "$wine_prefix" ]; then client_offset=(3 22); else client_offset=(0 0); fi
+
+# A click at client-area pixels (x, y) of the window; "double" clicks twice in quick succession.
+click() {
+    local x y
+    read -r x y _ < <(geometry_of "$window")
+    xdotool mousemove $((x + client_offset[0] + $1 * scale)) \
+        $((y + client_offset[1] + $2 * scale)) click ${3:+--repeat 2 --delay 50} 1
+    sleep 0.02
+}
+click_start() { click 223 240; }
+# Да for odd statements, Нет for even ones: the spot moves 120 px between answers, so no
+# two clicks make a double-click.
+answer() {
+    local n
+    for n in $(seq "$1" "$2"); do
+        if ((n % 2)); then click 162 197; else click 282 197; fi
+    done
+}
+
+launch() {
+    "${launcher[@]}" "$program" &
+    pid=$!
+    eventually window_of "$pid" >/dev/null || fail "no window appeared"
+    window=$(window_of "$pid")
+    if [ -n "$wine_prefix" ]; then
+        frame=$window
+        return
+    fi
+    # Mapped is not yet framed: wait for the window manager's frame.
+    eventually bash -c "xprop -id $window _NET_FRAME_EXTENTS | grep -q '='" || fail "never framed"
+    frame=$(frame_of "$window")
+}
+
+# Waits for the process to end and checks its exit status.
+ended_with_status_0() {
+    eventually bash -c "! kill -0 $pid 2>/dev/null" || fail "the program did not end"
+    local status=0
+    wait "$pid" || status=$?
+    [ "$status" -eq 0 ] || fail "the program ended with status $status"
+    pid=
+}
+

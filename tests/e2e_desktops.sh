@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# The window on desktops other than openbox's default one: a theme with a tall title bar, a
+# theme that changes while the window is shown, a scale factor of 2 (QT_SCALE_FACTOR). Each
+# visible control must lie wholly inside the client area, and the questionnaire must complete
+# with the exact report. Run through tools/x-session.sh.
+# Usage: e2e_desktops.sh PROGRAM EXPECTED_REPORT tall-title|theme-change|scaled
+set -euo pipefail
+
+. "$(dirname "$0")/e2e_common.sh"
+mode=$3
+
+# Frame extents "left right top bottom" of the window, as the window manager sets them.
+extents() { xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g'; }
+# The client area holds controls reaching to (x, y), 4 px to spare, in the program's pixels.
+client_holds() {
+    local w h
+    read -r _ _ w h < <(geometry_of "$window")
+    ((w >= ($1 + 4) * scale && h >= ($2 + 4) * scale))
+}
+# The frame for a state whose controls reach down to `reach`: the nominal outer height where
+# that leaves room, otherwise grown by just the shortfall.
+expected_height() {
+    local nominal=$1 reach=$2 top bottom
+    read -r _ _ top bottom < <(extents)
+    local needed=$((reach + 4 + top + bottom))
+    echo $((needed > nominal ? needed : nominal))
+}
+tall_title() { local top; read -r _ _ top _ < <(extents); ((top >= 30)); }
+
+launch
+case $mode in
+tall-title)
+    echo "a title bar of 30 px or more"
+    tall_title || fail "frame extents $(extents): the title bar is not tall"
+    echo "instruction: the start button inside the client area, outer size exact"
+    eventually client_holds 440 250 || fail "client $(geometry_of "$window") cuts the instruction or the start button"
+    eventually bash -c "[ \"\$(xwininfo -id $frame | awk '/Height:/ { print \$2 }')\" = 300 ]" ||
+        fail "frame $(geometry_of "$frame") is not 300 high"
+    click_start
+    eventually client_holds 434 210 || fail "client $(geometry_of "$window") cuts a statement control"
+    ;;
+theme-change)
+    eventually frame_is "$(((1280 - 450) / 2)) $(((1024 - 300) / 2)) 450 300" || fail "not centred at 450 x 300"
+    click_start
+    read -r fx fy _ < <(geometry_of "$frame")
+    eventually frame_is "$fx $fy 450 250" || fail "frame $(geometry_of "$frame"), not $fx $fy 450 250"
+    echo "the title bar grows while the window is shown: the outer size follows"
+    sed -i 's|<size>8</size>|<size>16</size>|' "$ZUV_OPENBOX_RC"
+    openbox --reconfigure
+    eventually tall_title || fail "the new theme never framed the window: $(extents)"
+    eventually frame_is "$fx $fy 450 250" || fail "frame $(geometry_of "$frame"), not $fx $fy 450 250"
+    ;;
+scaled)
+    echo "scale factor $scale: the whole window scales"
+    click_start
+    eventually client_holds 434 210 || fail "client $(geometry_of "$window") cuts a statement control"
+    ;;
+*)
+    fail "unknown mode $mode"
+    ;;
+esac
+
+echo "a full run writes the expected report.txt"
+answer 1 114
+eventually cmp -s report.txt "$expected" || { od -An -c report.txt >&2; fail "report.txt differs"; }
+echo "results: «Выход» inside the client area, the frame grown by at most the shortfall"
+eventually client_holds 430 220 || fail "client $(geometry_of "$window") cuts the results or «Выход»"
+if [ "$scale" = 1 ]; then
+    height=$(expected_height 250 220)
+    eventually bash -c "[ \"\$(xwininfo -id $frame | awk '/Height:/ { print \$2 }')\" = $height ]" ||
+        fail "frame $(geometry_of "$frame") is not $height high"
+fi
+click 224 210
+ended_with_status_0
+echo "PASS"

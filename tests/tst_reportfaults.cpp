@@ -1,0 +1,152 @@
+#include "report/reportfile.h"
+
+#include "reportfixtures.h"
+
+#include <QProcess>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/fsuid.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <functional>
+
+using report::ReportError;
+
+// Faults made on purpose around the report file: a full disk, a file-size limit, a directory
+// that takes no new files. They need Unix facilities (mounts, resource limits).
+
+namespace {
+
+// Makes a fault around a directory holding an old report and returns what undoes it; returns
+// nothing where the fault cannot be made (mounting needs root).
+using Fault = std::function<std::function<void()>(const QString &dir)>;
+
+constexpr uid_t Nobody = 65534;
+
+bool run(const QString &program, const QStringList &arguments)
+{
+    return QProcess::execute(program, arguments) == 0;
+}
+
+QString systemReason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Fault)
+
+class TestReportFaults : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void failureKeepsTheOldReport_data();
+    void failureKeepsTheOldReport();
+};
+
+void TestReportFaults::initTestCase()
+{
+    report::ignoreFileSizeSignal();
+}
+
+// Each fault must end in a ReportError that names the file and the system's reason, with the
+// old report byte for byte as it was and no temporary file left beside it.
+void TestReportFaults::failureKeepsTheOldReport_data()
+{
+    QTest::addColumn<Fault>("fault");
+    QTest::addColumn<int>("error");
+
+    // Buffered, the report's bytes fit in the write buffer and the shortfall had no reason.
+    QTest::newRow("disk full to the last byte") << Fault([](const QString &dir) {
+        if (!run("mount", {"-t", "tmpfs", "-o", "size=16k", "tmpfs", dir}))
+            return std::function<void()>();
+        writeBytes(QDir(dir).filePath("report.txt"), "old report\r\n");
+        QFile file(QDir(dir).filePath("filler"));
+        if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+            const QByteArray page(4096, 'f');
+            while (file.write(page) == page.size()) {
+            }
+            while (file.write(page.constData(), 1) == 1) {
+            }
+        }
+        return std::function<void()>([dir] { run("umount", {dir}); });
+    }) << ENOSPC;
+
+    // Left at its default, SIGXFSZ would end the process before any message.
+    QTest::newRow("file-size limit below the report's size") << Fault([](const QString &dir) {
+        writeBytes(QDir(dir).filePath("report.txt"), "old report\r\n");
+        rlimit before{};
+        getrlimit(RLIMIT_FSIZE, &before);
+        rlimit limit = before;
+        limit.rlim_cur = 300;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        return std::function<void()>([before] { setrlimit(RLIMIT_FSIZE, &before); });
+    }) << EFBIG;
+
+    // Written in place, the old report would be truncated before the new one was known to fit.
+    QTest::newRow("directory takes no new files, report.txt writable")
+        << Fault([](const QString &dir) {
+               const QString path = QDir(dir).filePath("report.txt");
+               writeBytes(path, "old report\r\n");
+               QFile::setPermissions(dir, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther |
+                                              QFile::ExeOther);
+               const auto restore = [dir] {
+                   QFile::setPermissions(dir,
+                                         QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+               };
+               if (geteuid() != 0)
+                   return std::function<void()>(restore);
+               // Root passes every permission check; as nobody, the file system checks them.
+               QFile::setPermissions(QFileInfo(dir).path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                                QFile::ExeOwner | QFile::ExeOther);
+               chown(qPrintable(path), Nobody, Nobody);
+               setfsuid(Nobody);
+               setfsgid(Nobody);
+               return std::function<void()>([restore] {
+                   setfsuid(0);
+                   setfsgid(0);
+                   restore();
+               });
+           })
+        << EACCES;
+}
+
+void TestReportFaults::failureKeepsTheOldReport()
+{
+    QFETCH(Fault, fault);
+    QFETCH(int, error);
+
+    QTemporaryDir root;
+    const QString dir = root.filePath("reports");
+    QVERIFY(QDir().mkdir(dir));
+    const QString path = QDir(dir).filePath("report.txt");
+
+    const std::function<void()> undo = fault(dir);
+    if (!undo)
+        QSKIP("the fault cannot be made here (mounting needs root)");
+    const auto guard = qScopeGuard(undo);
+    const QStringList entries = entriesOf(dir);
+    const QByteArray old = readAll(path);
+    QCOMPARE(old, "old report\r\n");
+
+    try {
+        report::writeReport(allNoResultLines(), path);
+        QFAIL("the report was written despite the fault");
+    } catch (const ReportError &e) {
+        const QString message = QString::fromUtf8(e.what());
+        QVERIFY2(message.contains("«" + path + "»"), qPrintable(message));
+        QCOMPARE(message.section('\n', 1), systemReason(error));
+    }
+    QCOMPARE(readAll(path), old);
+    QCOMPARE(entriesOf(dir), entries);
+}
+
+QTEST_GUILESS_MAIN(TestReportFaults)
+#include "tst_reportfaults.moc"
