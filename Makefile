@@ -15,6 +15,8 @@ BENCH_PACKAGES := libxcb1-dev
 # zuv.exe's tests: Wine and the real-window test's X session, and the fonts Wine maps the
 # window's fonts to. (tools/windows/build-qt.sh installs what the Windows build itself needs.)
 WINDOWS_TEST_PACKAGES := wine64 $(WINDOW_PACKAGES) fonts-liberation2 fonts-dejavu-core
+# Qt's Russian texts, built into zuv.exe from the Qt of this machine.
+WINDOWS_BUILD_PACKAGES := qt6-translations-l10n
 
 .PHONY: run test package screenshots bench deps test-deps bench-deps build-default build-sanitize \
 	build-tools windows test-windows configure-windows windows-test-deps
@@ -55,6 +57,7 @@ test-windows: configure-windows windows-test-deps
 	ctest --preset windows
 
 configure-windows:
+	@tools/install-deps.sh $(WINDOWS_BUILD_PACKAGES)
 	qt=$$(tools/windows/build-qt.sh build/windows) && \
 	    ZUV_QT_WINDOWS=$$qt "$$qt/bin/qt-cmake" --preset windows
 

@@ -8,8 +8,13 @@
 void installRussianQtTranslations(QCoreApplication &app)
 {
     auto *translator = new QTranslator(&app);
-    if (translator->load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"),
-                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    const auto loadFrom = [translator](const QString &directory) {
+        return translator->load(QLocale(QLocale::Russian, QLocale::Russia),
+                                QStringLiteral("qtbase"), QStringLiteral("_"), directory);
+    };
+    // Qt's installed translations, else the copy built into the Windows exe.
+    if (loadFrom(QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+        loadFrom(QStringLiteral(":/translations")))
         QCoreApplication::installTranslator(translator);
     else
         delete translator;

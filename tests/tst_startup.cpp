@@ -1,5 +1,7 @@
 #include "app/platformchoice.h"
+#include "app/qttranslations.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 class TestStartup : public QObject {
@@ -8,6 +10,7 @@ class TestStartup : public QObject {
 private slots:
     void platformChoice_data();
     void platformChoice();
+    void qtSpeaksRussian();
 };
 
 void TestStartup::platformChoice_data()
@@ -49,6 +52,16 @@ void TestStartup::platformChoice()
     QFETCH(QByteArray, request);
 
     QCOMPARE(platformRequest({chosen, wayland, session, x11}), request);
+}
+
+// Qt words the report's failure reasons; without its Russian texts (installed with Qt on Linux,
+// built into the Windows exe) the respondent would read English.
+void TestStartup::qtSpeaksRussian()
+{
+    installRussianQtTranslations(*QCoreApplication::instance());
+    const QString reason =
+        QCoreApplication::translate("QSaveFile", "Filename refers to a directory");
+    QVERIFY2(reason.contains(QRegularExpression("[а-я]")), qPrintable(reason));
 }
 
 QTEST_GUILESS_MAIN(TestStartup)
