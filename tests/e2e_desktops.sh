@@ -25,6 +25,11 @@ expected_height() {
     local needed=$((reach + 4 + top + bottom))
     echo $((needed > nominal ? needed : nominal))
 }
+frame_height_is() {
+    local h
+    read -r _ _ _ h < <(geometry_of "$frame")
+    [ "$h" = "$1" ]
+}
 tall_title() { local top; read -r _ _ top _ < <(extents); ((top >= 30)); }
 
 launch
@@ -34,7 +39,7 @@ tall-title)
     tall_title || fail "frame extents $(extents): the title bar is not tall"
     echo "instruction: the start button inside the client area, outer size exact"
     eventually client_holds 440 250 || fail "client $(geometry_of "$window") cuts the instruction or the start button"
-    eventually bash -c "[ \"\$(xwininfo -id $frame | awk '/Height:/ { print \$2 }')\" = 300 ]" ||
+    eventually frame_height_is 300 ||
         fail "frame $(geometry_of "$frame") is not 300 high"
     click_start
     eventually client_holds 434 210 || fail "client $(geometry_of "$window") cuts a statement control"
@@ -67,7 +72,7 @@ echo "results: «Выход» inside the client area, the frame grown by at most
 eventually client_holds 430 220 || fail "client $(geometry_of "$window") cuts the results or «Выход»"
 if [ "$scale" = 1 ]; then
     height=$(expected_height 250 220)
-    eventually bash -c "[ \"\$(xwininfo -id $frame | awk '/Height:/ { print \$2 }')\" = $height ]" ||
+    eventually frame_height_is "$height" ||
         fail "frame $(geometry_of "$frame") is not $height high"
 fi
 click 224 210
