@@ -13,5 +13,9 @@ done
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
 echo "Installing: ${missing[*]}"
-"${sudo[@]}" apt-get update -qq
-"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# Another package manager (a desktop's automatic updates, a second set-up) may hold the dpkg
+# lock: wait for it rather than fail.
+wait_for_lock=(-o DPkg::Lock::Timeout=1800)
+"${sudo[@]}" apt-get "${wait_for_lock[@]}" update -qq
+"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
+    apt-get "${wait_for_lock[@]}" install -y -qq --no-install-recommends "${missing[@]}"
