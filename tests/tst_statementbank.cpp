@@ -45,8 +45,8 @@ void TestStatementBank::lookupIsOneBased_data()
     QTest::addColumn<QString>("opening");
 
     QTest::newRow("1 is the opening statement") << 1 << "Инструкция прочитана внимательно";
-    QTest::newRow("2 is the first keyed statement") << 2 << "Я легко завожу новые знакомства";
-    QTest::newRow("114 is the last") << 114 << "Иногда мне хочется напугать";
+    QTest::newRow("2 is the first keyed statement") << 2 << "Поболтать с незнакомым человеком";
+    QTest::newRow("114 is the last") << 114 << "Подкрасться к кому-нибудь сзади";
 }
 
 void TestStatementBank::lookupIsOneBased()
