@@ -2,6 +2,9 @@
 
 #include "reportfixtures.h"
 
+#include "app/qttranslations.h"
+
+#include <QApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -30,6 +33,12 @@ QStringList resultLinesWith(const QList<int> &grades)
 
 Form1Test::Form1Test() = default;
 Form1Test::~Form1Test() = default;
+
+// The program speaks through Qt's Russian texts from its start; so does every window test.
+void Form1Test::initTestCase()
+{
+    installRussianQtTranslations(*qApp);
+}
 
 void Form1Test::init()
 {

@@ -37,6 +37,7 @@ public:
     ~Form1Test() override;
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 

@@ -4,7 +4,6 @@
 #include "form1fixture.h"
 #include "reportfixtures.h"
 
-#include "app/qttranslations.h"
 #include "questionnaire/statementbank.h"
 #include "report/reportfile.h"
 
@@ -19,12 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QTranslator>
 #include <QWindow>
-
-#include <cerrno>
-#include <clocale>
-#include <cstring>
 
 using namespace questionnaire;
 
@@ -59,6 +53,9 @@ private slots:
     void reportFailureIsShownAndResultsStay_data();
     void reportFailureIsShownAndResultsStay();
     void reportFailureSpeaksRussian();
+#ifndef Q_OS_WIN // Windows refuses to rename a directory some process works in
+    void reportFollowsARenamedWorkingFolder();
+#endif
 };
 
 void TestFlow::firstAndLastStatement()
@@ -243,11 +240,12 @@ void TestFlow::reportFailureIsShownAndResultsStay_data()
     QTest::addColumn<bool>("removeWorkingDirectory");
     QTest::addColumn<QString>("reason");
 
-    QTest::newRow("report.txt is a directory") << false << "Filename refers to a directory";
+    // Qt's own reason, in its Russian words.
+    QTest::newRow("report.txt is a directory") << false << "Имя файла ссылается на каталог";
 #ifndef Q_OS_WIN // Windows refuses to remove a directory some process works in
     // The message must name where the report was meant to go, not a bare «report.txt».
     QTest::newRow("working directory removed before the last answer")
-        << true << QString::fromLocal8Bit(std::strerror(ENOENT));
+        << true << "Папка для файла не найдена.";
 #endif
 }
 
@@ -284,7 +282,8 @@ void TestFlow::reportFailureIsShownAndResultsStay()
 
     QCOMPARE(title, "Многофакторный личностный опросник ZUV");
     QCOMPARE(icon, QMessageBox::Critical);
-    QCOMPARE(text, "Не удалось сохранить результаты в файл «" + path + "».\n" + reason);
+    QCOMPARE(text, "Не удалось сохранить результаты в файл «" + QDir::toNativeSeparators(path) +
+                       "».\n" + reason);
     QCOMPARE(linesOf(control<QPlainTextEdit>(form.get(), "Memo2")), allNoResultLines());
     QVERIFY(control<QPushButton>(form.get(), "Button3")->isVisible());
     // Not left on a hidden answer button by the failed write.
@@ -297,18 +296,10 @@ void TestFlow::reportFailureIsShownAndResultsStay()
     }
 }
 
-// The respondent once read Qt's English reason and button in the Russian program.
+// The respondent once read Qt's English reason and button in the Russian program; `make test`
+// runs this in the C and the Russian locale.
 void TestFlow::reportFailureSpeaksRussian()
 {
-    const QByteArray before = std::setlocale(LC_ALL, nullptr);
-    if (!std::setlocale(LC_ALL, "ru_RU.UTF-8"))
-        QSKIP("the ru_RU.UTF-8 locale is not generated here (make test generates it)");
-    const auto restoreLocale = qScopeGuard([&] { std::setlocale(LC_ALL, before.constData()); });
-    installRussianQtTranslations(*qApp);
-    const auto restoreEnglish = qScopeGuard([] {
-        for (QTranslator *translator : qApp->findChildren<QTranslator *>())
-            delete translator; // uninstalls itself
-    });
     QVERIFY(QDir().mkdir("report.txt"));
 
     QStringList texts;
@@ -332,6 +323,27 @@ void TestFlow::reportFailureSpeaksRussian()
     const QString shown = texts.join('\n').remove(path);
     QVERIFY2(!shown.contains(QRegularExpression("[A-Za-z]")), qPrintable(shown));
 }
+
+#ifndef Q_OS_WIN
+// A folder renamed during the test, and a new one made under its old name: the report once
+// failed with «no such file», or landed in the new folder.
+void TestFlow::reportFollowsARenamedWorkingFolder()
+{
+    QTemporaryDir parent;
+    QVERIFY(QDir(parent.path()).mkdir("Опрос"));
+    QVERIFY(QDir::setCurrent(parent.filePath("Опрос")));
+    showForm();
+    start();
+    answer(StatementCount - 1, [](int) { return false; });
+    QVERIFY(QDir(parent.path()).rename("Опрос", "Опрос, переименован"));
+    QVERIFY(QDir(parent.path()).mkdir("Опрос"));
+    answer(1, [](int) { return false; });
+
+    QCOMPARE(readAll(parent.filePath("Опрос, переименован/report.txt")),
+             report::encodeReport(allNoResultLines()));
+    QCOMPARE(entriesOf(parent.filePath("Опрос")), QStringList());
+}
+#endif
 
 QTEST_MAIN(TestFlow)
 #include "tst_flow.moc"
