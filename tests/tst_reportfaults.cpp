@@ -106,7 +106,8 @@ void TestReportFaults::failureKeepsTheOldReport_data()
                // Root passes every permission check; as nobody, the file system checks them.
                QFile::setPermissions(QFileInfo(dir).path(), QFile::ReadOwner | QFile::WriteOwner |
                                                                 QFile::ExeOwner | QFile::ExeOther);
-               chown(qPrintable(path), Nobody, Nobody);
+               if (chown(qPrintable(path), Nobody, Nobody) != 0)
+                   qFatal("cannot give report.txt to nobody: %s", std::strerror(errno));
                setfsuid(Nobody);
                setfsgid(Nobody);
                return std::function<void()>([restore] {
