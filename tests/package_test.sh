@@ -4,7 +4,7 @@
 # Usage: package_test.sh BUILD_DIR
 set -euo pipefail
 . "$(dirname "$0")/../tools/require.sh"
-require cpack dpkg-deb dpkg-shlibdeps desktop-file-validate appstreamcli lintian
+require cpack dpkg-deb dpkg-shlibdeps desktop-file-validate appstreamcli lintian hardening-check readelf c++
 
 build=$(realpath "$1")
 work=$(mktemp -d)
@@ -28,6 +28,18 @@ done
 [ "$(dpkg-deb -f "$deb" Description | wc -l)" -gt 3 ] || fail "no long description"
 
 dpkg-deb -x "$deb" "$work/root"
+# Two of hardening-check's checks cannot pass here, however the program is built. Fortified
+# calls appear only where the compiler sees a buffer's size, and the program copies only
+# through std::string and Qt containers of run-time size: the fortify flag is checked in the
+# compile commands instead. Control-flow protection needs the C library's start files to carry
+# it too, and Debian 12's do not (no program of the system passes), so it is checked only where
+# they do.
+skipped=(--nofortify)
+readelf -n "$(c++ -print-file-name=Scrt1.o)" | grep -q 'x86 feature: IBT, SHSTK' ||
+    skipped+=(--nocfprotection)
+hardening-check "${skipped[@]}" "$work/root/usr/bin/zuv" || fail "the program lacks hardening"
+grep -q -- '-D_FORTIFY_SOURCE=' "$build/compile_commands.json" || fail "the build is not fortified"
+
 entry="$work/root/usr/share/applications/zuv.desktop"
 desktop-file-validate "$entry" || fail "desktop entry"
 grep -qx 'Name=Многофакторный личностный опросник ZUV' "$entry" || fail "the menu name is not the questionnaire's"
