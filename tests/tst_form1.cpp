@@ -486,7 +486,7 @@ void TestForm1::fullRun_data()
     QTest::addColumn<Pattern>("yes");
     QTest::addColumn<QList<int>>("grades");
 
-    // Grades worked out by hand from the printed keys and tables.
+    // Grades worked out by hand from the keys and the norm tables.
     QTest::newRow("all Да") << Pattern([](int) { return true; })
                             << QList<int>{9, 9, 9, 9, 4, 9, 9, 9, 9, 8, 9, 8};
     QTest::newRow("all Нет") << Pattern([](int) { return false; })
