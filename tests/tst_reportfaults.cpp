@@ -1,5 +1,7 @@
 #include "report/reportfile.h"
 
+#include "app/qttranslations.h"
+
 #include "reportfixtures.h"
 
 #include <QProcess>
@@ -11,8 +13,6 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
 #include <functional>
 
 using report::ReportError;
@@ -33,11 +33,6 @@ bool run(const QString &program, const QStringList &arguments)
     return QProcess::execute(program, arguments) == 0;
 }
 
-QString systemReason(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(Fault)
@@ -54,14 +49,15 @@ private slots:
 void TestReportFaults::initTestCase()
 {
     report::ignoreFileSizeSignal();
+    installRussianQtTranslations(*QCoreApplication::instance());
 }
 
-// Each fault must end in a ReportError that names the file and the system's reason, with the
-// old report byte for byte as it was and no temporary file left beside it.
+// Each fault must end in a ReportError that names the file and says why in Russian, whatever
+// the locale, with the old report byte for byte as it was and no temporary file left beside it.
 void TestReportFaults::failureKeepsTheOldReport_data()
 {
     QTest::addColumn<Fault>("fault");
-    QTest::addColumn<int>("error");
+    QTest::addColumn<QString>("reason");
 
     // Buffered, the report's bytes fit in the write buffer and the shortfall had no reason.
     QTest::newRow("disk full to the last byte") << Fault([](const QString &dir) {
@@ -77,7 +73,7 @@ void TestReportFaults::failureKeepsTheOldReport_data()
             }
         }
         return std::function<void()>([dir] { run("umount", {dir}); });
-    }) << ENOSPC;
+    }) << "На диске не осталось свободного места.";
 
     // Left at its default, SIGXFSZ would end the process before any message.
     QTest::newRow("file-size limit below the report's size") << Fault([](const QString &dir) {
@@ -88,7 +84,7 @@ void TestReportFaults::failureKeepsTheOldReport_data()
         limit.rlim_cur = 300;
         setrlimit(RLIMIT_FSIZE, &limit);
         return std::function<void()>([before] { setrlimit(RLIMIT_FSIZE, &before); });
-    }) << EFBIG;
+    }) << "Файл превысил наибольший допустимый размер.";
 
     // Written in place, the old report would be truncated before the new one was known to fit.
     QTest::newRow("directory takes no new files, report.txt writable")
@@ -116,13 +112,21 @@ void TestReportFaults::failureKeepsTheOldReport_data()
                    restore();
                });
            })
-        << EACCES;
+        << "Нет прав на запись в эту папку или в этот файл.";
+
+    QTest::newRow("read-only file system") << Fault([](const QString &dir) {
+        if (!run("mount", {"-t", "tmpfs", "-o", "size=16k", "tmpfs", dir}))
+            return std::function<void()>();
+        writeBytes(QDir(dir).filePath("report.txt"), "old report\r\n");
+        run("mount", {"-o", "remount,ro", dir});
+        return std::function<void()>([dir] { run("umount", {dir}); });
+    }) << "Диск доступен только для чтения.";
 }
 
 void TestReportFaults::failureKeepsTheOldReport()
 {
     QFETCH(Fault, fault);
-    QFETCH(int, error);
+    QFETCH(QString, reason);
 
     QTemporaryDir root;
     const QString dir = root.filePath("reports");
@@ -138,12 +142,12 @@ void TestReportFaults::failureKeepsTheOldReport()
     QCOMPARE(old, "old report\r\n");
 
     try {
-        report::writeReport(allNoResultLines(), path);
+        report::writeReport(allNoResultLines(), {path, path});
         QFAIL("the report was written despite the fault");
     } catch (const ReportError &e) {
         const QString message = QString::fromUtf8(e.what());
         QVERIFY2(message.contains("«" + path + "»"), qPrintable(message));
-        QCOMPARE(message.section('\n', 1), systemReason(error));
+        QCOMPARE(message.section('\n', 1), reason);
     }
     QCOMPARE(readAll(path), old);
     QCOMPARE(entriesOf(dir), entries);
