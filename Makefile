@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The ZUV developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # `make run` and `make test` do all set-up themselves: missing Debian packages, configure, build.
 
 # Qt's own texts in Russian are part of the program, as are the fonts it is laid out for.

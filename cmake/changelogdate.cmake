@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The ZUV developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sets out to the date form of a Debian changelog entry (RFC 2822, at midnight UTC) for an
 # ISO date such as 2026-12-15.
 function(changelog_date out iso_date)

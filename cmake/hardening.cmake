@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The ZUV developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Release builds carry the hardening Debian builds its packages with: fortified libc calls,
 # a stack protector, format checks, and full RELRO with immediate binding. Where
 # dpkg-buildflags exists it names the flags, as those that hardening=+all adds to a build

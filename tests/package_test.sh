@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The ZUV developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the .deb from a configured build tree and checks what a user, and a distribution,
-# would check of it.
+# would check of it, and of the sources it comes from.
 # Usage: package_test.sh BUILD_DIR
 set -euo pipefail
 . "$(dirname "$0")/../tools/require.sh"
-require cpack dpkg-deb dpkg-shlibdeps desktop-file-validate appstreamcli lintian hardening-check readelf c++ man
+require cpack dpkg-deb dpkg-shlibdeps desktop-file-validate appstreamcli lintian hardening-check \
+    readelf c++ man reuse git
 
 build=$(realpath "$1")
+source=$(realpath "$(dirname "$0")/..")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -74,6 +79,9 @@ LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$root/man/ru/man1/zuv.1.gz" >"$wor
     fail "man cannot render the Russian page"
 [ ! -s "$work/man.err" ] || { cat "$work/man.err" >&2; fail "groff warns on the Russian page"; }
 grep -q 'многофакторный личностный опросник' "$work/man.txt" || fail "the Russian page renders without its text"
+
+# Every file of the sources names its copyright holder and licence.
+reuse --root "$source" lint >"$work/reuse.log" || { cat "$work/reuse.log" >&2; fail "reuse lint"; }
 
 lintian --fail-on error,warning --tag-display-limit 0 "$deb" || fail "lintian reports an error or a warning"
 echo PASS

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ZUV developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The testing flow by clicks: from the start button through 114 answers to the results and
 // report.txt, double-clicks, closing early, a second run and a report that cannot be written.
 

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The ZUV developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs a CTest preset and fails when any test was skipped: `make test` installs every tool the
 # tests need, so a skip there means the set-up is broken, not that a tool is optional.
 # Usage: ctest-no-skips.sh PRESET
