@@ -71,7 +71,7 @@ version=$(dpkg-deb -f "$deb" Version)
 grep -q "<release version=\"$version\"" "$metainfo" || fail "AppStream has no release $version"
 zcat "$root/doc/zuv/changelog.gz" | head -1 | grep -qF "zuv ($version)" || fail "the changelog does not start at $version"
 for page in "$root/man/man1/zuv.1.gz" "$root/man/ru/man1/zuv.1.gz"; do
-    zcat "$page" | head -1 | grep -qF "\"zuv $version\"" || fail "$page is not for $version"
+    zcat "$page" | grep "^\.TH " | grep -qF "\"zuv $version\"" || fail "$page is not for $version"
 done
 
 # The Russian manual page renders, in Cyrillic, without a warning from groff.
