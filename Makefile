@@ -28,10 +28,12 @@ WINDOWS_BUILD_PACKAGES := qt6-translations-l10n
 run: build-default
 	build/default/app/zuv
 
-# The whole suite twice: as built, and under AddressSanitizer and UndefinedBehaviorSanitizer.
-# Every tool is installed, so a skipped test here means a broken set-up.
+# The whole suite as built in the C locale, its unit and window suites again in the Russian
+# locale, and the whole suite under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Every tool is installed, so a skipped test or row here means a broken set-up.
 test: build-default build-sanitize test-deps
 	tools/ctest-no-skips.sh default
+	tools/ctest-no-skips.sh default-ru
 	tools/ctest-no-skips.sh sanitize
 
 package: build-default
