@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ZUV developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Why a report could not be written, in Russian whatever the locale or the Windows language:

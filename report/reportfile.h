@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ZUV developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The report file: the results box's 13 lines saved as Windows-1251 text with CR LF line

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The ZUV developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Every way the window cannot be shown ends the program with status 1 and a Russian first line
 # that names the cause: no display, or a platform plugin that cannot be found or started.
 # Everything Qt said follows it. Qt's own -platform option still works.

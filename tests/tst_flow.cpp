@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ZUV developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The testing flow by clicks: from the start button through 114 answers to the results and
 // report.txt, double-clicks, closing early, a second run and a report that cannot be written.
 
@@ -82,7 +85,7 @@ void TestFlow::fullRun_data()
     QTest::addColumn<Pattern>("yes");
     QTest::addColumn<QList<int>>("grades");
 
-    // Grades worked out by hand from the printed keys and tables.
+    // Grades worked out by hand from the keys and the norm tables.
     QTest::newRow("all Да") << Pattern([](int) { return true; })
                             << QList<int>{9, 9, 9, 9, 4, 9, 9, 9, 9, 8, 9, 8};
     QTest::newRow("all Нет") << Pattern([](int) { return false; })

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ZUV developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window as it looks: where each control sits, its captions and fonts, the outer frame on
 // any desktop, the colours on a dark one, and every text whole in its control.
 

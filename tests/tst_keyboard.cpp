@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ZUV developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The questionnaire by keyboard and through assistive technology: keys go where the focus is,
 // hidden controls never act, and each control and statement is told to a screen reader.
 

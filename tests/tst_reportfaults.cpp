@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ZUV developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "report/reportfile.h"
 
 #include "app/qttranslations.h"
@@ -102,7 +105,8 @@ void TestReportFaults::failureKeepsTheOldReport_data()
                // Root passes every permission check; as nobody, the file system checks them.
                QFile::setPermissions(QFileInfo(dir).path(), QFile::ReadOwner | QFile::WriteOwner |
                                                                 QFile::ExeOwner | QFile::ExeOther);
-               chown(qPrintable(path), Nobody, Nobody);
+               if (chown(qPrintable(path), Nobody, Nobody) != 0)
+                   qFatal("cannot give report.txt to nobody: %s", std::strerror(errno));
                setfsuid(Nobody);
                setfsgid(Nobody);
                return std::function<void()>([restore] {

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The ZUV developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Built on Linux for Windows: the tests run under Wine, in a prefix made afresh by the first test
 # of each run. The window tests and the real-window test get an X server of their own, where
 # Wine shows its desktop; the others need none.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The ZUV developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs a CTest preset and fails when anything was skipped, a whole test (CTest's skip) or a
 # single QtTest function or row (QSKIP, which still exits 0): `make test` installs every tool the
 # tests need, so a skip there means the set-up is broken, not that a tool is optional.
