@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The ZUV developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs a command on a fresh X server under openbox, as on a user's desktop, and stops both
 # afterwards. Openbox draws its own minimise and maximise buttons whatever a window asks for,
 # so its title bar is set to the window menu and the close box only ("NLC").
