@@ -56,9 +56,10 @@ options=(
 # OpenGL stays on (dynamic, the default): with it off the 6.4 Windows plugin does not compile.
 
 version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+# The toolchain file's comments and blank lines change no build, so they change no key either.
 hash=$({
     printf '%s\n' "${options[@]}"
-    cat "$toolchain"
+    grep -v -e '^[[:space:]]*#' -e '^[[:space:]]*$' "$toolchain"
     dpkg-query -W -f='${Version}\n' g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev
 } | sha256sum | cut -c1-12)
 key="${version//:/_}-$hash"
