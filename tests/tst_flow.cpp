@@ -322,7 +322,7 @@ void TestFlow::reportFailureSpeaksRussian()
     closer.stop();
 
     QVERIFY(!texts.isEmpty());
-    const QString path = QDir::current().absoluteFilePath("report.txt");
+    const QString path = QDir::toNativeSeparators(QDir::current().absoluteFilePath("report.txt"));
     const QString shown = texts.join('\n').remove(path);
     QVERIFY2(!shown.contains(QRegularExpression("[A-Za-z]")), qPrintable(shown));
 }
