@@ -34,10 +34,6 @@ class TForm1 : public QWidget {
 public:
     explicit TForm1(QWidget *parent = nullptr);
 
-    // The first show, however it comes, centres the window at its outer size and sets up the
-    // double-click rule.
-    void setVisible(bool visible) override;
-
 private:
     void FormCreate();
     void bgntestClick();
@@ -52,7 +48,6 @@ private:
     // Where the report goes: the working directory as it was when the window was made.
     const QString reportPath;
     OuterFrame *frame;
-    bool shownBefore = false;
     QPushButton *bgntest;
     QPlainTextEdit *Memo1;
     QPushButton *Button1;
