@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The ZUV developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # `make run` and `make test` do all set-up themselves: missing Debian packages, configure, build.
 
 # Qt's own texts in Russian are part of the program, as are the fonts it is laid out for.
@@ -5,8 +8,9 @@
 # libxcb1-dev: the window reads X11 events through xcb's own structs.
 BUILD_PACKAGES := cmake ninja-build g++ make qt6-base-dev qt6-base-private-dev qt6-qpa-plugins \
 	qt6-translations-l10n fonts-liberation2 fonts-dejavu-core libxcb1-dev
-# The .deb: shlibdeps, and the checks a distribution runs on it.
-PACKAGE_PACKAGES := dpkg-dev file desktop-file-utils appstream lintian
+# The .deb: shlibdeps, and the checks a distribution runs on it and on the sources: hardening
+# (devscripts), metadata, manual pages, and the licence of every file (reuse, which reads git).
+PACKAGE_PACKAGES := dpkg-dev file desktop-file-utils appstream lintian devscripts man-db reuse git
 # The real-window test: an X server, a window manager, tools to drive and measure it and one to
 # watch the report being written; and the Russian locale in which the error box is checked
 # for English.
@@ -28,10 +32,12 @@ WINDOWS_BUILD_PACKAGES := qt6-translations-l10n
 run: build-default
 	build/default/app/zuv
 
-# The whole suite twice: as built, and under AddressSanitizer and UndefinedBehaviorSanitizer.
-# Every tool is installed, so a skipped test here means a broken set-up.
+# The whole suite as built in the C locale, its unit and window suites again in the Russian
+# locale, and the whole suite under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Every tool is installed, so a skipped test or row here means a broken set-up.
 test: build-default build-sanitize test-deps
 	tools/ctest-no-skips.sh default
+	tools/ctest-no-skips.sh default-ru
 	tools/ctest-no-skips.sh sanitize
 
 package: build-default

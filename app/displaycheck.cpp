@@ -1,6 +1,11 @@
+// SPDX-FileCopyrightText: 2026 The ZUV developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "displaycheck.h"
 
 #include <QList>
+#include <QRegularExpression>
+#include <QStringList>
 
 #include <cstdio>
 #include <cstdlib>
@@ -17,14 +22,50 @@ struct HeldMessage {
 QtMessageHandler previousHandler = nullptr;
 QList<HeldMessage> held;
 
-// Qt's only fatal message while the application is made is the failed platform plugin.
+// A platform that cannot reach its display says so under its own category (qt.qpa.xcb,
+// qt.qpa.wayland) before the failure; a plugin that cannot be found or loaded only under the
+// plugin loader's, which names it in quotes.
+QString firstLine()
+{
+    QStringList plugins;
+    for (const HeldMessage &message : std::as_const(held)) {
+        if (message.category != "qt.qpa.plugin") {
+            if (message.category.startsWith("qt.qpa."))
+                return QStringLiteral(
+                    "Нет доступного графического дисплея: окно опросника показать негде.");
+            continue;
+        }
+        static const QRegularExpression quoted(QStringLiteral("\"([^\"]+)\""));
+        const QString name = quoted.match(message.text).captured(1);
+        if (!name.isEmpty() && !plugins.contains(name))
+            plugins << name;
+    }
+    return QStringLiteral("Не удалось запустить модуль графической платформы Qt %1: окно "
+                          "опросника показать негде.")
+        .arg(plugins.isEmpty() ? QStringLiteral("(не назван)")
+                               : "«" + plugins.join(QStringLiteral("», «")) + "»");
+}
+
+void print(const QString &line)
+{
+    std::fputs(qPrintable(line + '\n'), stderr);
+}
+
+// Qt's only fatal message while the application is made is the failed platform plugin: the
+// respondent's sentence first, then everything Qt said, as Qt would have printed it.
 void holdWhileConnecting(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
-    if (type == QtFatalMsg) {
-        std::fputs("Нет доступного графического дисплея: окно опросника показать негде.\n", stderr);
-        std::_Exit(EXIT_FAILURE);
+    if (type != QtFatalMsg) {
+        held.append({type, context.category, text});
+        return;
     }
-    held.append({type, context.category, text});
+    print(firstLine());
+    for (const HeldMessage &message : std::as_const(held))
+        print(qFormatLogMessage(message.type,
+                                QMessageLogContext(nullptr, 0, nullptr, message.category.constData()),
+                                message.text));
+    print(qFormatLogMessage(type, context, text));
+    std::_Exit(EXIT_FAILURE);
 }
 
 } // namespace

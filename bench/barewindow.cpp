@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ZUV developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The floors for start-up figures: a Qt window of the same size with nothing in it and, built
 // with WITH_TEXT, the same window showing one line of text, which costs the font set-up that
 // any window with text pays.

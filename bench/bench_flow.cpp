@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ZUV developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How long the window takes to handle one answer, and the whole end-of-test sequence with
 // the report write, each up to the window repainted with the outcome. Both rewind the module-level
 // testing state between rounds, so that a round always meets the window in the same state.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ZUV developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts a program and prints how long it took until its first window was mapped, in
 // milliseconds, and its peak resident memory, in KiB. Usage: mapwait PROGRAM [ARG...]
 

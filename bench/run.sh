@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The ZUV developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Start-up and response figures, measured on this machine in one run.
 # Usage: bench/run.sh BUILD_DIR   (`make bench` builds first and passes build/tools)
 set -euo pipefail

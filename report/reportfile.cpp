@@ -1,7 +1,11 @@
+// SPDX-FileCopyrightText: 2026 The ZUV developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "reportfile.h"
 
+#include "failurereason.h"
+
 #include <QDir>
-#include <QFileInfo>
 #include <QSaveFile>
 
 #include <csignal>
@@ -10,48 +14,61 @@ namespace report {
 
 namespace {
 
-QString failure(const QString &path, const QString &reason)
+QString failure(const QString &shownPath, const QString &reason)
 {
     return QStringLiteral("Не удалось сохранить результаты в файл «%1».\n%2")
-        .arg(QFileInfo(path).absoluteFilePath(), reason);
+        .arg(QDir::toNativeSeparators(shownPath), reason);
 }
 
-// Returns the system's reason for a failure, or an empty string once the file is in place.
+// The reason for a failed step of the save: the system's error code is read at once, before
+// anything else can change it.
+QString reasonAfter(const QSaveFile &file, int code)
+{
+    return failureReason(code, file.errorString());
+}
+
+// Returns the reason for a failure, or an empty string once the file is in place.
 // No direct-write fallback: writing in place would truncate the old report before the new
 // one is known to fit, so a directory that takes no new files is a failure like any other.
-QString save(const QString &path, const QByteArray &bytes)
+QString save(const QString &fileName, const QByteArray &bytes)
 {
-    QSaveFile file(path);
+    QSaveFile file(fileName);
     // Unbuffered, a short write shows in the loop below and the next call meets the system's
     // reason (ENOSPC, EFBIG); buffered, it would surface inside flush() with no reason at all.
+    clearSystemError();
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return file.errorString();
+        return reasonAfter(file, openFailureCode(fileName));
 
     qint64 written = 0;
+    int code = 0;
     while (written < bytes.size()) {
+        clearSystemError();
         const qint64 n = file.write(bytes.constData() + written, bytes.size() - written);
+        code = lastSystemError();
         if (n <= 0)
             break;
         written += n;
     }
     if (written != bytes.size() || !file.flush()) {
         const QString reason = file.error() != QFileDevice::NoError
-                                   ? file.errorString()
+                                   ? reasonAfter(file, code)
                                    : QStringLiteral("запись прервана");
         file.cancelWriting();
         file.commit(); // discards the temporary file
         return reason;
     }
-    return file.commit() ? QString() : file.errorString();
+    clearSystemError();
+    return file.commit() ? QString() : reasonAfter(file, lastSystemError());
 }
 
 } // namespace
 
 ReportError::ReportError(const QString &message) : std::runtime_error(message.toStdString()) {}
 
-QString reportPathInWorkingDirectory()
+ReportLocation reportInWorkingDirectory()
 {
-    return QDir::current().absoluteFilePath(QStringLiteral("report.txt"));
+    const QString name = QStringLiteral("report.txt");
+    return {name, QDir::current().absoluteFilePath(name)};
 }
 
 void ignoreFileSizeSignal()
@@ -61,16 +78,16 @@ void ignoreFileSizeSignal()
 #endif
 }
 
-void writeReport(const QStringList &lines, const QString &path)
+void writeReport(const QStringList &lines, const ReportLocation &where)
 {
     QByteArray bytes;
     try {
         bytes = encodeReport(lines);
     } catch (const ReportError &e) {
-        throw ReportError(failure(path, QString::fromUtf8(e.what())));
+        throw ReportError(failure(where.shownPath, QString::fromUtf8(e.what())));
     }
-    if (const QString reason = save(path, bytes); !reason.isEmpty())
-        throw ReportError(failure(path, reason));
+    if (const QString reason = save(where.fileName, bytes); !reason.isEmpty())
+        throw ReportError(failure(where.shownPath, reason));
 }
 
 } // namespace report

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ZUV developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The report file: the results box's 13 lines saved as Windows-1251 text with CR LF line
@@ -18,9 +21,17 @@ public:
     explicit ReportError(const QString &message);
 };
 
-// The full path of report.txt in the current working directory. Resolved once at start-up, it
-// stays valid, and nameable, when that directory is later removed or renamed.
-[[nodiscard]] QString reportPathInWorkingDirectory();
+// Where a report goes: the name it is written by, and the full path that names it to the
+// respondent.
+struct ReportLocation {
+    QString fileName;
+    QString shownPath;
+};
+
+// report.txt in the working directory, written by its relative name so that the write follows
+// the directory itself when it is renamed or replaced by another of the same name; named by
+// the full path it has now, which stays nameable when the directory is later removed.
+[[nodiscard]] ReportLocation reportInWorkingDirectory();
 
 // Makes a file-size limit fail the write (EFBIG) instead of killing the process (SIGXFSZ), so
 // that the respondent is told and the results stay on screen. Call once at start-up.
@@ -31,8 +42,8 @@ void ignoreFileSizeSignal();
 // no Windows-1251 encoder.
 [[nodiscard]] QByteArray encodeReport(const QStringList &lines);
 
-// Writes the lines to path, replacing what was there only once all of it is written.
-// Throws ReportError naming the file's full path and the system's reason.
-void writeReport(const QStringList &lines, const QString &path);
+// Writes the lines to the location, replacing what was there only once all of it is written.
+// Throws ReportError naming the file's shown path and the reason in Russian.
+void writeReport(const QStringList &lines, const ReportLocation &where);
 
 } // namespace report

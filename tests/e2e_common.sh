@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The ZUV developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sourced by the real-window tests: the program under test, started as a process on a real X
 # server under a window manager (tools/x-session.sh), driven by the pointer, measured from
 # outside. Sets program, expected and a fresh working directory from the arguments.

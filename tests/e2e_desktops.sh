@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The ZUV developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The window on desktops other than openbox's default one: a theme with a tall title bar, a
 # theme that changes while the window is shown, a scale factor of 2 (QT_SCALE_FACTOR). Each
 # visible control must lie wholly inside the client area, and the questionnaire must complete

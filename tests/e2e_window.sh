@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The ZUV developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The program as a user meets it: started as a process on a real X server under a window
 # manager, driven by pointer clicks and key presses, measured from outside. Run through
 # tools/x-session.sh; with --wine, the Windows build under Wine (see e2e_common.sh).

@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The ZUV developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the .deb from a configured build tree and checks what a user, and a distribution,
-# would check of it.
+# would check of it, and of the sources it comes from.
 # Usage: package_test.sh BUILD_DIR
 set -euo pipefail
 . "$(dirname "$0")/../tools/require.sh"
-require cpack dpkg-deb dpkg-shlibdeps desktop-file-validate appstreamcli lintian
+require cpack dpkg-deb dpkg-shlibdeps desktop-file-validate appstreamcli lintian hardening-check \
+    readelf c++ man reuse git
 
 build=$(realpath "$1")
+source=$(realpath "$(dirname "$0")/..")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -17,7 +22,8 @@ deb=$(ls "$work"/*.deb)
 contents=$(dpkg-deb -c "$deb")
 for path in ./usr/bin/zuv ./usr/share/applications/zuv.desktop \
     ./usr/share/icons/hicolor/scalable/apps/zuv.svg ./usr/share/metainfo/zuv.metainfo.xml \
-    ./usr/share/doc/zuv/copyright ./usr/share/doc/zuv/changelog.gz ./usr/share/man/man1/zuv.1.gz; do
+    ./usr/share/doc/zuv/copyright ./usr/share/doc/zuv/changelog.gz ./usr/share/man/man1/zuv.1.gz \
+    ./usr/share/man/ru/man1/zuv.1.gz; do
     grep -q " $path\$" <<<"$contents" || fail "the package lacks $path"
 done
 
@@ -28,15 +34,54 @@ done
 [ "$(dpkg-deb -f "$deb" Description | wc -l)" -gt 3 ] || fail "no long description"
 
 dpkg-deb -x "$deb" "$work/root"
-entry="$work/root/usr/share/applications/zuv.desktop"
+root=$work/root/usr/share
+
+# Two of hardening-check's checks cannot pass here, however the program is built. Fortified
+# calls appear only where the compiler sees a buffer's size, and the program copies only
+# through std::string and Qt containers of run-time size: the fortify flag is checked in the
+# compile commands instead. Control-flow protection needs the C library's start files to carry
+# it too, and Debian 12's do not (no program of the system passes), so it is checked only where
+# they do.
+skipped=(--nofortify)
+readelf -n "$(c++ -print-file-name=Scrt1.o)" | grep -q 'x86 feature: IBT, SHSTK' ||
+    skipped+=(--nocfprotection)
+hardening-check "${skipped[@]}" "$work/root/usr/bin/zuv" || fail "the program lacks hardening"
+grep -q -- '-D_FORTIFY_SOURCE=' "$build/compile_commands.json" || fail "the build is not fortified"
+
+entry="$root/applications/zuv.desktop"
 desktop-file-validate "$entry" || fail "desktop entry"
 grep -qx 'Name=Многофакторный личностный опросник ZUV' "$entry" || fail "the menu name is not the questionnaire's"
 grep -qx 'Icon=zuv' "$entry" || fail "the desktop entry names no icon"
+for word in психолог тест опросник; do
+    grep -q "^Keywords=.*$word" "$entry" || fail "a menu search for «$word» does not find the program"
+done
 
 # The one warning allowed: the component id is the program's plain name, not a reversed domain
 # name, since the project has no domain of its own.
-appstreamcli validate --no-net --override=cid-desktopapp-is-not-rdns=info \
-    "$work/root/usr/share/metainfo/zuv.metainfo.xml" || fail "AppStream metadata"
+metainfo="$root/metainfo/zuv.metainfo.xml"
+appstreamcli validate --no-net --override=cid-desktopapp-is-not-rdns=info "$metainfo" ||
+    fail "AppStream metadata"
 
-lintian --fail-on error --tag-display-limit 0 "$deb" || fail "lintian reports an error"
+grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" || fail "AppStream names another licence"
+grep -qx 'License: GPL-3.0-or-later' "$root/doc/zuv/copyright" || fail "copyright names another licence"
+grep -q '/usr/share/common-licenses/GPL-3' "$root/doc/zuv/copyright" || fail "copyright does not point to the licence text"
+
+# Every document names the package's own version.
+version=$(dpkg-deb -f "$deb" Version)
+grep -q "<release version=\"$version\"" "$metainfo" || fail "AppStream has no release $version"
+zcat "$root/doc/zuv/changelog.gz" | head -1 | grep -qF "zuv ($version)" || fail "the changelog does not start at $version"
+for page in "$root/man/man1/zuv.1.gz" "$root/man/ru/man1/zuv.1.gz"; do
+    zcat "$page" | grep "^\.TH " | grep -qF "\"zuv $version\"" || fail "$page is not for $version"
+done
+
+# The Russian manual page renders, in Cyrillic, without a warning from groff.
+LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$root/man/ru/man1/zuv.1.gz" >"$work/man.txt" 2>"$work/man.err" ||
+    fail "man cannot render the Russian page"
+[ ! -s "$work/man.err" ] || { cat "$work/man.err" >&2; fail "groff warns on the Russian page"; }
+grep -q 'многофакторный личностный опросник' "$work/man.txt" || fail "the Russian page renders without its text"
+
+# Every file of the sources names its copyright holder and licence.
+reuse --root "$source" lint >"$work/reuse.log" || { cat "$work/reuse.log" >&2; fail "reuse lint"; }
+
+lintian --fail-on error,warning --tag-display-limit 0 "$deb" || fail "lintian reports an error or a warning"
 echo PASS

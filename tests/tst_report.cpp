@@ -1,4 +1,10 @@
+// SPDX-FileCopyrightText: 2026 The ZUV developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "report/reportfile.h"
+
+#include "app/qttranslations.h"
+#include "report/failurereason.h"
 
 #include "reportfixtures.h"
 
@@ -11,6 +17,7 @@ class TestReport : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void encodesLines_data();
     void encodesLines();
     void refusesCharactersOutsideWindows1251_data();
@@ -18,7 +25,15 @@ private slots:
     void writesTheWholeFile();
     void overwritesAnEarlierReport();
     void pathIsADirectory();
+    void reasonForAnUnlistedCode_data();
+    void reasonForAnUnlistedCode();
 };
+
+// The program always speaks through Qt's Russian texts; so do these tests.
+void TestReport::initTestCase()
+{
+    installRussianQtTranslations(*QCoreApplication::instance());
+}
 
 void TestReport::encodesLines_data()
 {
@@ -87,7 +102,7 @@ void TestReport::writesTheWholeFile()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("report.txt");
-    report::writeReport(allNoResultLines(), path);
+    report::writeReport(allNoResultLines(), {path, path});
 
     const QByteArray bytes = readAll(path);
     QCOMPARE(bytes.size(), 442); // 20 + 12 × 33 characters and 13 CR LF
@@ -104,8 +119,8 @@ void TestReport::overwritesAnEarlierReport()
     const QString path = dir.filePath("report.txt");
     writeBytes(path, QByteArray(5000, 'x'));
 
-    report::writeReport({"первый"}, path);
-    report::writeReport({"второй"}, path);
+    report::writeReport({"первый"}, {path, path});
+    report::writeReport({"второй"}, {path, path});
     QCOMPARE(readAll(path), QByteArray("\xe2\xf2\xee\xf0\xee\xe9\r\n"));
 }
 
@@ -116,15 +131,37 @@ void TestReport::pathIsADirectory()
     QVERIFY(QDir(dir.path()).mkdir("report.txt"));
 
     try {
-        report::writeReport(allNoResultLines(), path);
+        report::writeReport(allNoResultLines(), {path, path});
         QFAIL("a directory took the report");
     } catch (const ReportError &e) {
         const QString message = QString::fromUtf8(e.what());
-        QVERIFY2(message.contains("«" + path + "»"), qPrintable(message));
-        QVERIFY2(message.section('\n', 1).size() > 0, qPrintable(message));
+        QVERIFY2(message.contains("«" + QDir::toNativeSeparators(path) + "»"), qPrintable(message));
+        // Qt's own reason, in its Russian words.
+        QCOMPARE(message.section('\n', 1), "Имя файла ссылается на каталог");
     }
     QCOMPARE(entriesOf(dir.path()), QStringList{"report.txt"});
     QVERIFY(QFileInfo(path).isDir());
+}
+
+void TestReport::reasonForAnUnlistedCode_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("qtText");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("no system error: Qt's own reason")
+        << 0 << "Имя файла ссылается на каталог" << "Имя файла ссылается на каталог";
+    QTest::newRow("a code the program has no sentence for: the system's text and its number")
+        << 12345 << "Unknown error 12345" << "Unknown error 12345 (код ошибки 12345)";
+}
+
+void TestReport::reasonForAnUnlistedCode()
+{
+    QFETCH(int, code);
+    QFETCH(QString, qtText);
+    QFETCH(QString, reason);
+
+    QCOMPARE(report::failureReason(code, qtText), reason);
 }
 
 QTEST_GUILESS_MAIN(TestReport)

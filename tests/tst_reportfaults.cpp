@@ -1,4 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The ZUV developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "report/reportfile.h"
+
+#include "app/qttranslations.h"
 
 #include "reportfixtures.h"
 
@@ -11,8 +16,6 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
 #include <functional>
 
 using report::ReportError;
@@ -33,11 +36,6 @@ bool run(const QString &program, const QStringList &arguments)
     return QProcess::execute(program, arguments) == 0;
 }
 
-QString systemReason(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(Fault)
@@ -54,14 +52,15 @@ private slots:
 void TestReportFaults::initTestCase()
 {
     report::ignoreFileSizeSignal();
+    installRussianQtTranslations(*QCoreApplication::instance());
 }
 
-// Each fault must end in a ReportError that names the file and the system's reason, with the
-// old report byte for byte as it was and no temporary file left beside it.
+// Each fault must end in a ReportError that names the file and says why in Russian, whatever
+// the locale, with the old report byte for byte as it was and no temporary file left beside it.
 void TestReportFaults::failureKeepsTheOldReport_data()
 {
     QTest::addColumn<Fault>("fault");
-    QTest::addColumn<int>("error");
+    QTest::addColumn<QString>("reason");
 
     // Buffered, the report's bytes fit in the write buffer and the shortfall had no reason.
     QTest::newRow("disk full to the last byte") << Fault([](const QString &dir) {
@@ -77,7 +76,7 @@ void TestReportFaults::failureKeepsTheOldReport_data()
             }
         }
         return std::function<void()>([dir] { run("umount", {dir}); });
-    }) << ENOSPC;
+    }) << "На диске не осталось свободного места.";
 
     // Left at its default, SIGXFSZ would end the process before any message.
     QTest::newRow("file-size limit below the report's size") << Fault([](const QString &dir) {
@@ -88,7 +87,7 @@ void TestReportFaults::failureKeepsTheOldReport_data()
         limit.rlim_cur = 300;
         setrlimit(RLIMIT_FSIZE, &limit);
         return std::function<void()>([before] { setrlimit(RLIMIT_FSIZE, &before); });
-    }) << EFBIG;
+    }) << "Файл превысил наибольший допустимый размер.";
 
     // Written in place, the old report would be truncated before the new one was known to fit.
     QTest::newRow("directory takes no new files, report.txt writable")
@@ -106,7 +105,8 @@ void TestReportFaults::failureKeepsTheOldReport_data()
                // Root passes every permission check; as nobody, the file system checks them.
                QFile::setPermissions(QFileInfo(dir).path(), QFile::ReadOwner | QFile::WriteOwner |
                                                                 QFile::ExeOwner | QFile::ExeOther);
-               chown(qPrintable(path), Nobody, Nobody);
+               if (chown(qPrintable(path), Nobody, Nobody) != 0)
+                   qFatal("cannot give report.txt to nobody: %s", std::strerror(errno));
                setfsuid(Nobody);
                setfsgid(Nobody);
                return std::function<void()>([restore] {
@@ -115,13 +115,21 @@ void TestReportFaults::failureKeepsTheOldReport_data()
                    restore();
                });
            })
-        << EACCES;
+        << "Нет прав на запись в эту папку или в этот файл.";
+
+    QTest::newRow("read-only file system") << Fault([](const QString &dir) {
+        if (!run("mount", {"-t", "tmpfs", "-o", "size=16k", "tmpfs", dir}))
+            return std::function<void()>();
+        writeBytes(QDir(dir).filePath("report.txt"), "old report\r\n");
+        run("mount", {"-o", "remount,ro", dir});
+        return std::function<void()>([dir] { run("umount", {dir}); });
+    }) << "Диск доступен только для чтения.";
 }
 
 void TestReportFaults::failureKeepsTheOldReport()
 {
     QFETCH(Fault, fault);
-    QFETCH(int, error);
+    QFETCH(QString, reason);
 
     QTemporaryDir root;
     const QString dir = root.filePath("reports");
@@ -137,12 +145,12 @@ void TestReportFaults::failureKeepsTheOldReport()
     QCOMPARE(old, "old report\r\n");
 
     try {
-        report::writeReport(allNoResultLines(), path);
+        report::writeReport(allNoResultLines(), {path, path});
         QFAIL("the report was written despite the fault");
     } catch (const ReportError &e) {
         const QString message = QString::fromUtf8(e.what());
         QVERIFY2(message.contains("«" + path + "»"), qPrintable(message));
-        QCOMPARE(message.section('\n', 1), systemReason(error));
+        QCOMPARE(message.section('\n', 1), reason);
     }
     QCOMPARE(readAll(path), old);
     QCOMPARE(entriesOf(dir), entries);

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ZUV developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "questionnaire/normtables.h"
 #include "questionnaire/resultlines.h"
 #include "questionnaire/scalekeys.h"
@@ -47,7 +50,7 @@ private slots:
     void resultLines();
 };
 
-// Expected values here are worked out by hand from the printed keys and tables.
+// Expected values here are worked out by hand from the keys and the norm tables.
 void TestScoring::uniformAnswers_data()
 {
     QTest::addColumn<int>("answer");
@@ -136,7 +139,7 @@ void TestScoring::bandEdges_data()
     row("1: raw 1 still 1", 1, 1, 1);
     row("1: raw 2 jumps to 4, no grade 2 or 3", 1, 2, 4);
     row("1: raw 5 gives 5", 1, 5, 5);
-    row("1: raw 6, no printed row, gives 6", 1, 6, 6);
+    row("1: raw 6, settled between its neighbours, gives 6", 1, 6, 6);
     row("1: raw 7 gives 7", 1, 7, 7);
     row("1: raw 12 still 8", 1, 12, 8);
     row("1: raw 13 gives 9", 1, 13, 9);

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The ZUV developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Generates the named locales (such as ru_RU.UTF-8) that are not generated yet; does nothing
 # when all are. Needs the Debian package locales.
 set -euo pipefail

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ZUV developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Photographs the real window, frame and title bar included, in its three states:
 // instructions, a statement, the results. Run on an X server with a window manager
 // (`make screenshots` provides both). Usage: zuv-screenshots OUTPUT_DIR

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The ZUV developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs a command on a fresh X server under a window manager with its stock settings, as on a
 # user's desktop, and stops both afterwards. WM is openbox (the default), kwin_x11 (KDE,
 # Breeze), mutter (GNOME), xfwm4 (Xfce) or marco (MATE); compositing is off where the window

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ZUV developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "tform1.h"
 
 #include "doubleclickfilter.h"
@@ -88,7 +91,7 @@ TForm1::TForm1(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
-      reportPath(report::reportPathInWorkingDirectory()), frame(new OuterFrame(this))
+      reportLocation(report::reportInWorkingDirectory()), frame(new OuterFrame(this))
 {
     setObjectName("Form1");
     setWindowTitle(QString::fromUtf8(ProgramTitle));
@@ -280,5 +283,5 @@ void TForm1::finishTest()
     QStringList shown;
     for (int i = 0; i < int(ResultLineCount); ++i)
         shown << lineAt(Memo2, i);
-    report::writeReport(shown, reportPath);
+    report::writeReport(shown, reportLocation);
 }

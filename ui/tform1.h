@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ZUV developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The questionnaire window and what the respondent sees in it:
@@ -12,6 +15,7 @@
 // Scoring and the report file live in questionnaire/ and report/; the window only calls them.
 
 #include "questionnaire/questionnaire.h"
+#include "report/reportfile.h"
 
 #include <QWidget>
 
@@ -45,8 +49,8 @@ private:
     void finishTest();
     void onClick(QPushButton *button, void (TForm1::*handler)());
 
-    // Where the report goes: the working directory as it was when the window was made.
-    const QString reportPath;
+    // Where the report goes: the working directory the window was made in.
+    const report::ReportLocation reportLocation;
     OuterFrame *frame;
     QPushButton *bgntest;
     QPlainTextEdit *Memo1;

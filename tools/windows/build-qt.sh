@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The ZUV developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds, once per machine, the static Qt for 64-bit Windows that zuv.exe links, from Debian's
 # own source of the installed Qt with Debian's MinGW-w64 and Debian's host Qt tools, and prints
 # its prefix on stdout (progress goes to stderr).

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The ZUV developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Fetches and unpacks the Debian source package of the installed Qt (qt6-base-dev's source, at
 # its exact version) into DIR, and prints the unpacked source directory.
 # apt reads a private copy of this machine's own sources with every "deb" turned into

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The ZUV developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Cross-compiling for 64-bit Windows with Debian's MinGW-w64, POSIX thread model (std::thread
 # and friends need it). Headers, libraries and CMake packages come from the Windows side only.
 set(CMAKE_SYSTEM_NAME Windows)

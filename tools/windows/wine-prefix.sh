@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The ZUV developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Makes a fresh Wine prefix for the tests with the settings in wine-prefix.reg.
 # Usage: wine-prefix.sh PREFIX
 set -euo pipefail

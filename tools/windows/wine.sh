@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The ZUV developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs a Windows program under Debian's 64-bit Wine in the given prefix, without Wine's debug
 # chatter, and exits with the program's status.
 # Usage: wine.sh PREFIX PROGRAM.exe [ARG...]

@@ -1,0 +1,26 @@
+// SPDX-FileCopyrightText: 2026 The ZUV developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// Why a report could not be written, in Russian whatever the locale or the Windows language:
+// the system's error code picks the program's own sentence; Qt's own reasons (which Qt words
+// itself, translated) pass through; any other code shows the system's text with its number.
+
+#include <QString>
+
+namespace report {
+
+// The calling thread's last system error: errno, or GetLastError() on Windows.
+[[nodiscard]] int lastSystemError();
+void clearSystemError();
+
+// The system error of a failed open of fileName. A working directory removed meanwhile still
+// serves as one but takes no new file, and the system may then blame permissions (EPERM for
+// an unnamed temporary file): that is reported as the missing folder it is.
+[[nodiscard]] int openFailureCode(const QString &fileName);
+
+// The sentence for a failure that left the system error code (0: none) and Qt's text.
+[[nodiscard]] QString failureReason(int code, const QString &qtText);
+
+} // namespace report

@@ -1,0 +1,352 @@
+// SPDX-FileCopyrightText: 2026 The ZUV developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The testing flow by clicks: from the start button through 114 answers to the results and
+// report.txt, double-clicks, closing early, a second run and a report that cannot be written.
+
+#include "form1fixture.h"
+#include "reportfixtures.h"
+
+#include "questionnaire/statementbank.h"
+#include "report/reportfile.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+using namespace questionnaire;
+
+namespace {
+
+QList<int> gradesShown(const QPlainTextEdit *memo)
+{
+    QList<int> grades;
+    for (const QString &line : linesOf(memo).mid(1))
+        grades << line.section(' ', -1).toInt();
+    return grades;
+}
+
+
+} // namespace
+
+class TestFlow : public Form1Test {
+    Q_OBJECT
+
+private slots:
+    void firstAndLastStatement();
+    void fullRun_data();
+    void fullRun();
+    void noAnswerAfterTheLast();
+    void doubleClickCountsOnce_data();
+    void doubleClickCountsOnce();
+    void successiveClicksEachCount();
+    void exitButtonCloses();
+    void secondRunOverwritesTheReport();
+    void closedEarlyLeavesTheReportAlone_data();
+    void closedEarlyLeavesTheReportAlone();
+    void reportFailureIsShownAndResultsStay_data();
+    void reportFailureIsShownAndResultsStay();
+    void reportFailureSpeaksRussian();
+#ifndef Q_OS_WIN // Windows refuses to rename a directory some process works in
+    void reportFollowsARenamedWorkingFolder();
+#endif
+};
+
+void TestFlow::firstAndLastStatement()
+{
+    showForm();
+    start();
+    auto *label = control<QLabel>(form.get(), "Label1");
+    auto *box = control<QGroupBox>(form.get(), "Box1");
+    QVERIFY(!control<QPushButton>(form.get(), "bgntest")->isVisible());
+    QVERIFY(!control<QPlainTextEdit>(form.get(), "Memo1")->isVisible());
+    QCOMPARE(box->title(), "Утверждение № 1 из 114");
+    QCOMPARE(label->text(), QString::fromUtf8(statementText(1)));
+
+    answer(6, [](int) { return true; });
+    QCOMPARE(box->title(), "Утверждение № 7 из 114");
+
+    answer(107, [](int) { return false; });
+    QCOMPARE(box->title(), "Утверждение № 114 из 114");
+    QCOMPARE(label->text(), QString::fromUtf8(statementText(114)));
+}
+
+void TestFlow::fullRun_data()
+{
+    QTest::addColumn<Pattern>("yes");
+    QTest::addColumn<QList<int>>("grades");
+
+    // Grades worked out by hand from the keys and the norm tables.
+    QTest::newRow("all Да") << Pattern([](int) { return true; })
+                            << QList<int>{9, 9, 9, 9, 4, 9, 9, 9, 9, 8, 9, 8};
+    QTest::newRow("all Нет") << Pattern([](int) { return false; })
+                             << QList<int>{1, 1, 1, 1, 4, 1, 1, 3, 1, 1, 2, 2};
+    QTest::newRow("Да to every third") << Pattern([](int n) { return n % 3 == 0; })
+                                       << QList<int>{7, 4, 6, 5, 4, 3, 7, 6, 3, 2, 6, 3};
+    QTest::newRow("Да to the first 57")
+        << Pattern([](int n) { return n <= 57; }) << QList<int>{8, 5, 7, 4, 5, 5, 8, 6, 4, 4, 5, 3};
+    // The last answer is stored before scoring: scale 2 reads 3, not 1.
+    QTest::newRow("Да to 114 only") << Pattern([](int n) { return n == 114; })
+                                    << QList<int>{1, 3, 1, 1, 4, 1, 1, 3, 1, 1, 2, 2};
+}
+
+void TestFlow::fullRun()
+{
+    QFETCH(Pattern, yes);
+    QFETCH(QList<int>, grades);
+
+    showForm();
+    start();
+    answerAll(yes);
+
+    auto *memo2 = control<QPlainTextEdit>(form.get(), "Memo2");
+    const QStringList lines = linesOf(memo2);
+    QCOMPARE(lines.size(), 13);
+    QCOMPARE(lines[0], "Результаты (T-баллы)");
+    QCOMPARE(gradesShown(memo2), grades);
+
+    // The report holds the lines worked out by hand, not merely what the box shows.
+    QCOMPARE(lines, resultLinesWith(grades));
+    const QByteArray expected = report::encodeReport(resultLinesWith(grades));
+    QCOMPARE(readAll("report.txt"), expected);
+    QCOMPARE(expected.size(), 442);
+}
+
+void TestFlow::noAnswerAfterTheLast()
+{
+    showForm();
+    start();
+    answerAll([](int) { return true; });
+    const QByteArray report = readAll("report.txt");
+
+    // A click that still reaches the answer buttons where they stood, as a queued click or
+    // assistive technology could deliver it, answers nothing.
+    for (const char *name : {"Button1", "Button2"}) {
+        auto *button = control<QPushButton>(form.get(), name);
+        QVERIFY(!button->isVisible());
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    }
+    QCOMPARE(int(CurrentItem), 114);
+    QCOMPARE(int(Answers[114]), int(Yes));
+    QCOMPARE(readAll("report.txt"), report);
+}
+
+void TestFlow::doubleClickCountsOnce_data()
+{
+    QTest::addColumn<int>("answeredBefore");
+    QTest::addColumn<QPoint>("spot");
+
+    QTest::newRow("on Да mid-way: the next statement is not answered unseen")
+        << 10 << QPoint(162, 197);
+    // Выход (187..261, 200..219) appears under the pointer at the last answer.
+    QTest::newRow("on the last Да, where Выход appears") << 113 << QPoint(193, 205);
+}
+
+void TestFlow::doubleClickCountsOnce()
+{
+    QFETCH(int, answeredBefore);
+    QFETCH(QPoint, spot);
+
+    showForm();
+    start();
+    answer(answeredBefore, [](int) { return false; });
+    QTest::mouseDClick(form->windowHandle(), Qt::LeftButton, {}, spot);
+    QTest::qWait(10);
+
+    QVERIFY(form->isVisible());
+    if (answeredBefore < 113) {
+        QCOMPARE(int(CurrentItem), answeredBefore + 2);
+        QCOMPARE(int(Answers[answeredBefore + 1]), int(Yes));
+        QCOMPARE(int(Answers[answeredBefore + 2]), int(No));
+    } else {
+        QVERIFY(control<QPlainTextEdit>(form.get(), "Memo2")->isVisible());
+        QVERIFY(control<QPushButton>(form.get(), "Button3")->isVisible());
+    }
+}
+
+// Clicks far enough apart in time count one by one, even at the same spot.
+void TestFlow::successiveClicksEachCount()
+{
+    showForm();
+    start();
+    for (int i = 0; i < 3; ++i)
+        QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, QPoint(162, 197));
+    QCOMPARE(int(CurrentItem), 4);
+}
+
+void TestFlow::exitButtonCloses()
+{
+    showForm();
+    start();
+    answerAll([](int n) { return n % 2 == 0; });
+    click(control<QPushButton>(form.get(), "Button3"));
+    QVERIFY(!form->isVisible());
+}
+
+void TestFlow::secondRunOverwritesTheReport()
+{
+    showForm();
+    start();
+    answerAll([](int) { return true; });
+    const QByteArray first = readAll("report.txt");
+
+    showForm();
+    start();
+    answerAll([](int) { return false; });
+    const QByteArray second = readAll("report.txt");
+    QVERIFY(first != second);
+    QCOMPARE(second, report::encodeReport(allNoResultLines()));
+}
+
+void TestFlow::closedEarlyLeavesTheReportAlone_data()
+{
+    QTest::addColumn<int>("answered");
+    QTest::addColumn<QByteArray>("existing");
+
+    QTest::newRow("at the instruction, a report from before")
+        << -1 << QByteArray("an earlier report\r\n");
+    QTest::newRow("after 113 answers, a report from before")
+        << 113 << QByteArray("an earlier report\r\n");
+    QTest::newRow("after 50 answers, no report") << 50 << QByteArray();
+}
+
+void TestFlow::closedEarlyLeavesTheReportAlone()
+{
+    QFETCH(int, answered);
+    QFETCH(QByteArray, existing);
+
+    if (!existing.isEmpty())
+        writeBytes("report.txt", existing);
+    showForm();
+    if (answered >= 0) {
+        start();
+        answer(answered, [](int) { return true; });
+    }
+    QVERIFY(form->close());
+
+    QCOMPARE(QFile::exists("report.txt"), !existing.isEmpty());
+    if (!existing.isEmpty())
+        QCOMPARE(readAll("report.txt"), existing);
+}
+
+void TestFlow::reportFailureIsShownAndResultsStay_data()
+{
+    QTest::addColumn<bool>("removeWorkingDirectory");
+    QTest::addColumn<QString>("reason");
+
+    // Qt's own reason, in its Russian words.
+    QTest::newRow("report.txt is a directory") << false << "Имя файла ссылается на каталог";
+#ifndef Q_OS_WIN // Windows refuses to remove a directory some process works in
+    // The message must name where the report was meant to go, not a bare «report.txt».
+    QTest::newRow("working directory removed before the last answer")
+        << true << "Папка для файла не найдена.";
+#endif
+}
+
+void TestFlow::reportFailureIsShownAndResultsStay()
+{
+    QFETCH(bool, removeWorkingDirectory);
+    QFETCH(QString, reason);
+
+    const QString path = QDir::current().absoluteFilePath("report.txt");
+    if (!removeWorkingDirectory)
+        QVERIFY(QDir().mkdir("report.txt"));
+
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, this, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            title = box->windowTitle();
+            text = box->text();
+            icon = box->icon();
+            box->close();
+        }
+    });
+    closer.start(10);
+
+    showForm();
+    start();
+    answer(StatementCount - 1, [](int) { return false; });
+    if (removeWorkingDirectory)
+        QVERIFY(workDir->remove());
+    answer(1, [](int) { return false; });
+    closer.stop();
+
+    QCOMPARE(title, "Многофакторный личностный опросник ZUV");
+    QCOMPARE(icon, QMessageBox::Critical);
+    QCOMPARE(text, "Не удалось сохранить результаты в файл «" + QDir::toNativeSeparators(path) +
+                       "».\n" + reason);
+    QCOMPARE(linesOf(control<QPlainTextEdit>(form.get(), "Memo2")), allNoResultLines());
+    QVERIFY(control<QPushButton>(form.get(), "Button3")->isVisible());
+    // Not left on a hidden answer button by the failed write.
+    QCOMPARE(form->focusWidget(), control<QPlainTextEdit>(form.get(), "Memo2"));
+    if (removeWorkingDirectory) {
+        QVERIFY(!QFileInfo::exists(workDir->path()));
+    } else {
+        QCOMPARE(entriesOf(workDir->path()), QStringList{"report.txt"});
+        QVERIFY(QFileInfo(path).isDir());
+    }
+}
+
+// The respondent once read Qt's English reason and button in the Russian program; `make test`
+// runs this in the C and the Russian locale.
+void TestFlow::reportFailureSpeaksRussian()
+{
+    QVERIFY(QDir().mkdir("report.txt"));
+
+    QStringList texts;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, this, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            texts << box->text();
+            for (const QAbstractButton *button : box->buttons())
+                texts << button->text();
+            box->close();
+        }
+    });
+    closer.start(10);
+    showForm();
+    start();
+    answerAll([](int) { return false; });
+    closer.stop();
+
+    QVERIFY(!texts.isEmpty());
+    const QString path = QDir::current().absoluteFilePath("report.txt");
+    const QString shown = texts.join('\n').remove(path);
+    QVERIFY2(!shown.contains(QRegularExpression("[A-Za-z]")), qPrintable(shown));
+}
+
+#ifndef Q_OS_WIN
+// A folder renamed during the test, and a new one made under its old name: the report once
+// failed with «no such file», or landed in the new folder.
+void TestFlow::reportFollowsARenamedWorkingFolder()
+{
+    QTemporaryDir parent;
+    QVERIFY(QDir(parent.path()).mkdir("Опрос"));
+    QVERIFY(QDir::setCurrent(parent.filePath("Опрос")));
+    showForm();
+    start();
+    answer(StatementCount - 1, [](int) { return false; });
+    QVERIFY(QDir(parent.path()).rename("Опрос", "Опрос, переименован"));
+    QVERIFY(QDir(parent.path()).mkdir("Опрос"));
+    answer(1, [](int) { return false; });
+
+    QCOMPARE(readAll(parent.filePath("Опрос, переименован/report.txt")),
+             report::encodeReport(allNoResultLines()));
+    QCOMPARE(entriesOf(parent.filePath("Опрос")), QStringList());
+}
+#endif
+
+QTEST_MAIN(TestFlow)
+#include "tst_flow.moc"

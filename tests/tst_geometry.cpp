@@ -1,0 +1,314 @@
+// SPDX-FileCopyrightText: 2026 The ZUV developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The window as it looks: where each control sits, its captions and fonts, the outer frame on
+// any desktop, the colours on a dark one, and every text whole in its control.
+
+#include "form1fixture.h"
+#include "reportfixtures.h"
+
+#include "questionnaire/statementbank.h"
+#include "report/reportfile.h"
+#include "ui/outerframe.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QHash>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+#include <QWindow>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace questionnaire;
+
+namespace {
+
+double luminance(QColor c)
+{
+    const auto linear = [](double v) {
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+}
+
+
+// Contrast between a picture's background (its commonest colour) and the pixel that differs
+// most from it, as the WCAG ratio: 21 for black on white, 1 for no text at all.
+double contrastOf(const QImage &image)
+{
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y)];
+    QRgb background = counts.constBegin().key();
+    for (auto it = counts.constBegin(); it != counts.constEnd(); ++it)
+        if (it.value() > counts[background])
+            background = it.key();
+    const double lb = luminance(QColor(background));
+    double best = 1.0;
+    for (auto it = counts.constBegin(); it != counts.constEnd(); ++it) {
+        const double l = luminance(QColor(it.key()));
+        best = std::max(best, (std::max(l, lb) + 0.05) / (std::min(l, lb) + 0.05));
+    }
+    return best;
+}
+
+
+} // namespace
+
+class TestGeometry : public Form1Test {
+    Q_OBJECT
+
+private slots:
+    void initialLayout_data();
+    void initialLayout();
+    void captionsAndFonts();
+    void windowIsFixedWithCloseBoxOnly();
+    void outerFrameShrinksFromTheBottom();
+    void thickFrameNeverHidesAControl_data();
+    void thickFrameNeverHidesAControl();
+    void darkSchemeKeepsTheTextReadable_data();
+    void darkSchemeKeepsTheTextReadable();
+    void resultsBoxLayout();
+    void everyStatementFitsTheLabel();
+    void instructionFitsItsBox();
+    void resultsFitTheirBox();
+};
+
+void TestGeometry::initialLayout_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<bool>("visible");
+
+    // Client-area pixels; the start button sits one pixel left of the centre.
+    QTest::newRow("bgntest, centred less one") << "bgntest" << QRect(151, 230, 145, 20) << true;
+    QTest::newRow("Memo1, the instruction") << "Memo1" << QRect(10, 1, 430, 227) << true;
+    QTest::newRow("Button1, Да") << "Button1" << QRect(125, 185, 75, 25) << false;
+    QTest::newRow("Button2, Нет") << "Button2" << QRect(245, 185, 75, 25) << false;
+    QTest::newRow("Box1, the statement") << "Box1" << QRect(4, 17, 430, 150) << false;
+    QTest::newRow("Memo2, the results") << "Memo2" << QRect() << false;
+    QTest::newRow("Button3, Выход") << "Button3" << QRect() << false;
+}
+
+void TestGeometry::initialLayout()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QFETCH(bool, visible);
+
+    showForm();
+    auto *widget = form->findChild<QWidget *>(name);
+    QVERIFY(widget);
+    QCOMPARE(widget->isVisible(), visible);
+    if (geometry.isValid())
+        QCOMPARE(widget->geometry(), geometry);
+}
+
+void TestGeometry::captionsAndFonts()
+{
+    showForm();
+    QCOMPARE(form->windowTitle(), "Многофакторный личностный опросник ZUV");
+    QCOMPARE(control<QPushButton>(form.get(), "bgntest")->text(), "Начать тестирование");
+    QCOMPARE(control<QPushButton>(form.get(), "Button1")->text(), "Да");
+    QCOMPARE(control<QPushButton>(form.get(), "Button2")->text(), "Нет");
+    QCOMPARE(control<QPushButton>(form.get(), "Button3")->text(), "Выход");
+
+    auto *memo1 = control<QPlainTextEdit>(form.get(), "Memo1");
+    QVERIFY(memo1->isReadOnly());
+    QCOMPARE(memo1->lineWrapMode(), QPlainTextEdit::NoWrap);
+    QCOMPARE(memo1->document()->blockCount(), 14);
+    QCOMPARE(linesOf(memo1).last(), "   Нажмите кнопку «Начать тестирование».");
+
+    auto *memo2 = control<QPlainTextEdit>(form.get(), "Memo2");
+    QVERIFY(!memo2->isReadOnly());
+    QCOMPARE(linesOf(memo2), QStringList(13, QString()));
+
+    // The statement keeps its own font and black text inside the blue-captioned box.
+    auto *label = control<QLabel>(form.get(), "Label1");
+    QCOMPARE(label->font().family(), "Times New Roman");
+    QCOMPARE(label->font().pixelSize(), 21);
+    QVERIFY(label->font().bold());
+    QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::black));
+    QCOMPARE(control<QGroupBox>(form.get(), "Box1")->palette().color(QPalette::WindowText),
+             QColor(Qt::blue));
+    QCOMPARE(control<QGroupBox>(form.get(), "Box1")->font().pixelSize(), 11);
+}
+
+void TestGeometry::windowIsFixedWithCloseBoxOnly()
+{
+    showForm();
+    const Qt::WindowFlags flags = form->windowFlags();
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QCOMPARE(form->minimumSize(), form->maximumSize());
+}
+
+void TestGeometry::outerFrameShrinksFromTheBottom()
+{
+    showForm();
+    const QRect available = form->screen()->availableGeometry();
+    QTRY_COMPARE(form->frameGeometry().size(), QSize(450, 300));
+    const QPoint topLeft = form->frameGeometry().topLeft();
+    QCOMPARE(topLeft, QPoint(available.x() + (available.width() - 450) / 2,
+                             available.y() + (available.height() - 300) / 2));
+
+    start();
+    QTRY_COMPARE(form->frameGeometry().size(), QSize(450, 250));
+    QCOMPARE(form->frameGeometry().topLeft(), topLeft);
+}
+
+void TestGeometry::thickFrameNeverHidesAControl_data()
+{
+    QTest::addColumn<QMargins>("frame");
+    QTest::addColumn<QSize>("instructions");
+    QTest::addColumn<QSize>("questioning");
+    QTest::addColumn<QSize>("results");
+
+    // Client sizes worked out by hand: the outer size less the frame, or, where a control
+    // would not fit with 4 px to spare, just large enough for it. The controls' right and
+    // bottom edges: instructions 440 (Memo1) and 250 (bgntest); questioning 434 (Box1) and
+    // 210 (Да, Нет); results 430 (Memo2) and 220 (Выход).
+    QTest::newRow("thin border: outer sizes exact")
+        << QMargins(1, 1, 1, 1) << QSize(448, 298) << QSize(448, 248) << QSize(448, 248);
+    QTest::newRow("openbox's default frame: outer sizes exact")
+        << QMargins(1, 20, 1, 1) << QSize(448, 279) << QSize(448, 229) << QSize(448, 229);
+    // Under a 32 px title bar «Выход» was clipped at the bottom.
+    QTest::newRow("32 px title bar: the results grow by the shortfall")
+        << QMargins(1, 32, 1, 1) << QSize(448, 267) << QSize(448, 217) << QSize(448, 224);
+    QTest::newRow("wide border and tall title: every state grows where short")
+        << QMargins(8, 30, 8, 8) << QSize(444, 262) << QSize(438, 214) << QSize(434, 224);
+}
+
+void TestGeometry::thickFrameNeverHidesAControl()
+{
+    QFETCH(QMargins, frame);
+    QFETCH(QSize, instructions);
+    QFETCH(QSize, questioning);
+    QFETCH(QSize, results);
+
+    showForm();
+    const auto *outer = form->findChild<OuterFrame *>();
+    QVERIFY(outer);
+    const auto checkState = [&](const char *state, QSize expected) {
+        const QSize client = outer->clientSize(frame);
+        QVERIFY2(client == expected, state);
+        for (const QWidget *c : form->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (c->isVisible())
+                QVERIFY2(QRect(QPoint(), client).contains(c->geometry()),
+                         qPrintable(c->objectName()));
+        }
+    };
+    checkState("instructions", instructions);
+    start();
+    checkState("questioning", questioning);
+    answerAll([](int) { return false; });
+    checkState("results", results);
+}
+
+void TestGeometry::darkSchemeKeepsTheTextReadable_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::newRow("the instruction") << "instructions";
+    QTest::newRow("a statement") << "questioning";
+    QTest::newRow("the results") << "results";
+}
+
+// A dark desktop scheme once turned the black statement black on dark grey.
+void TestGeometry::darkSchemeKeepsTheTextReadable()
+{
+    QFETCH(QString, state);
+
+    const QPalette desktop = QApplication::palette();
+    const auto restore = qScopeGuard([&] { QApplication::setPalette(desktop); });
+    QPalette dark(QColor(0xfc, 0xfc, 0xfc), QColor(0x31, 0x36, 0x3b), QColor(0x40, 0x46, 0x4c),
+                  QColor(0x1b, 0x1e, 0x20), QColor(0x2a, 0x2e, 0x32), QColor(0xfc, 0xfc, 0xfc),
+                  Qt::white, QColor(0x1b, 0x1e, 0x20), QColor(0x2a, 0x2e, 0x32));
+    QApplication::setPalette(dark);
+
+    showForm();
+    QWidget *text = control<QPlainTextEdit>(form.get(), "Memo1")->viewport();
+    if (state != "instructions") {
+        start();
+        text = control<QLabel>(form.get(), "Label1");
+    }
+    if (state == "results") {
+        answerAll([](int) { return true; });
+        text = control<QPlainTextEdit>(form.get(), "Memo2")->viewport();
+    }
+    const QImage image = text->grab().toImage();
+    QVERIFY2(contrastOf(image) >= 7.0, qPrintable(QString::number(contrastOf(image))));
+    QCOMPARE(form->grab().toImage().pixelColor(1, 1), QColor(239, 239, 239));
+}
+
+void TestGeometry::resultsBoxLayout()
+{
+    showForm();
+    start();
+    answerAll([](int) { return false; });
+
+    auto *memo2 = control<QPlainTextEdit>(form.get(), "Memo2");
+    auto *exit = control<QPushButton>(form.get(), "Button3");
+    QVERIFY(memo2->isVisible());
+    QVERIFY(exit->isVisible());
+    QCOMPARE(memo2->geometry(), QRect(10, 10, 420, 180));
+    QCOMPARE(exit->geometry(), QRect(187, 200, 75, 20));
+    for (const char *gone : {"Box1", "Button1", "Button2", "bgntest", "Memo1"})
+        QVERIFY2(!form->findChild<QWidget *>(gone)->isVisible(), gone);
+    QCOMPARE(linesOf(memo2), allNoResultLines());
+    QCOMPARE(readAll("report.txt"), report::encodeReport(allNoResultLines()));
+}
+
+// Every statement goes whole into the label at its font: no lines cut off, no word wider.
+void TestGeometry::everyStatementFitsTheLabel()
+{
+    showForm();
+    start();
+    auto *label = control<QLabel>(form.get(), "Label1");
+    const QFontMetrics metrics(label->font());
+    for (int n = 1; n <= StatementCount; ++n) {
+        const QString text = QString::fromUtf8(statementText(StatementNumber(n)));
+        label->setText(text);
+        const QByteArray context = QByteArray::number(n) + ": " + text.toUtf8();
+        QVERIFY2(label->heightForWidth(label->width()) <= label->height(), context);
+        for (const QString &word : text.split(' '))
+            QVERIFY2(metrics.horizontalAdvance(word) <= label->width(), context);
+    }
+}
+
+// The box does not wrap: a line wider than it would need a horizontal scroll bar.
+void TestGeometry::instructionFitsItsBox()
+{
+    showForm();
+    auto *memo1 = control<QPlainTextEdit>(form.get(), "Memo1");
+    const QFontMetrics metrics(memo1->font());
+    const int room = memo1->viewport()->width() - 2 * int(memo1->document()->documentMargin());
+    for (const QString &line : linesOf(memo1))
+        QVERIFY2(metrics.horizontalAdvance(line) <= room, qPrintable(line));
+    QCOMPARE(memo1->horizontalScrollBar()->maximum(), 0);
+    QCOMPARE(memo1->verticalScrollBar()->maximum(), 0);
+}
+
+void TestGeometry::resultsFitTheirBox()
+{
+    showForm();
+    start();
+    answerAll([](int) { return true; });
+    auto *memo2 = control<QPlainTextEdit>(form.get(), "Memo2");
+    QCOMPARE(memo2->verticalScrollBar()->maximum(), 0);
+    for (QTextBlock b = memo2->document()->begin(); b.isValid(); b = b.next())
+        QVERIFY2(b.layout()->lineCount() == 1, qPrintable(b.text())); // none wraps
+}
+
+QTEST_MAIN(TestGeometry)
+#include "tst_geometry.moc"

@@ -1,0 +1,446 @@
+// SPDX-FileCopyrightText: 2026 The ZUV developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The questionnaire by keyboard and through assistive technology: keys go where the focus is,
+// hidden controls never act, and each control and statement is told to a screen reader.
+
+#include "form1fixture.h"
+#include "reportfixtures.h"
+
+#include "questionnaire/statementbank.h"
+#include "report/reportfile.h"
+
+#include <QAccessible>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTest>
+#include <QTextBlock>
+#include <QWindow>
+
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+#include <algorithm>
+
+using namespace questionnaire;
+
+namespace {
+
+QString accessibleText(QObject *object, QAccessible::Text which)
+{
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(object);
+    return iface ? iface->text(which) : QString();
+}
+
+
+// What assistive technology was told: each event's object with its name and description.
+QStringList announced;
+
+void recordAnnouncement(QAccessibleEvent *event)
+{
+    if (event->type() == QAccessible::ObjectDestroyed)
+        return;
+    announced << accessibleText(event->object(), QAccessible::Name) + " | " +
+                     accessibleText(event->object(), QAccessible::Description);
+}
+
+
+enum class Input { Space, Return, Click };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Input)
+
+class TestKeyboard : public Form1Test {
+    Q_OBJECT
+
+private slots:
+    void keyboardRun_data();
+    void keyboardRun();
+    void tabStaysOnVisibleControls_data();
+    void tabStaysOnVisibleControls();
+    void heldKeyAnswersOnce_data();
+    void heldKeyAnswersOnce();
+    void keysAfterTheLastAnswer_data();
+    void keysAfterTheLastAnswer();
+    void exitByKeys_data();
+    void exitByKeys();
+    void undoLeavesTheResults_data();
+    void undoLeavesTheResults();
+    void hiddenControlsDoNothing_data();
+    void hiddenControlsDoNothing();
+    void accessibleNames_data();
+    void accessibleNames();
+    void eachStatementIsAnnounced();
+    void resultsReadLineByLine();
+
+private:
+    // A key held down: the press, some auto-repeats, the release.
+    void hold(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+};
+
+void TestKeyboard::hold(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QWindow *window = form->windowHandle();
+    const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r");
+    qt_handleKeyEvent(window, QEvent::KeyPress, key, modifiers, text);
+    // X11 repeats a held key as pairs of release and press, both marked as repeats.
+    for (int i = 0; i < 5; ++i) {
+        qt_handleKeyEvent(window, QEvent::KeyRelease, key, modifiers, text, true);
+        qt_handleKeyEvent(window, QEvent::KeyPress, key, modifiers, text, true);
+    }
+    qt_handleKeyEvent(window, QEvent::KeyRelease, key, modifiers, text);
+}
+
+
+void TestKeyboard::keyboardRun_data()
+{
+    QTest::addColumn<Qt::Key>("answerKey");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<Pattern>("yes");
+    QTest::addColumn<QList<int>>("grades");
+
+    QTest::newRow("Space, Да to every third")
+        << Qt::Key_Space << Qt::KeyboardModifiers() << Pattern([](int n) { return n % 3 == 0; })
+        << QList<int>{7, 4, 6, 5, 4, 3, 7, 6, 3, 2, 6, 3};
+    QTest::newRow("Return, Да to the first 57")
+        << Qt::Key_Return << Qt::KeyboardModifiers() << Pattern([](int n) { return n <= 57; })
+        << QList<int>{8, 5, 7, 4, 5, 5, 8, 6, 4, 4, 5, 3};
+    QTest::newRow("Enter on the keypad, Да to 114 only")
+        << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier)
+        << Pattern([](int n) { return n == 114; })
+        << QList<int>{1, 3, 1, 1, 4, 1, 1, 3, 1, 1, 2, 2};
+}
+
+// The whole questionnaire without a pointer, each key going where the focus is.
+void TestKeyboard::keyboardRun()
+{
+    QFETCH(Qt::Key, answerKey);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(Pattern, yes);
+    QFETCH(QList<int>, grades);
+
+    showForm();
+    QCOMPARE(focused(), control<QPushButton>(form.get(), "bgntest"));
+    key(answerKey, modifiers);
+    QCOMPARE(int(CurrentItem), 1);
+    // Statement 1 comes with the focus on «Да», not on the hidden instruction.
+    QCOMPARE(focused(), control<QPushButton>(form.get(), "Button1"));
+    answerByKeys(yes, answerKey, modifiers);
+
+    auto *memo2 = control<QPlainTextEdit>(form.get(), "Memo2");
+    QVERIFY(memo2->isVisible());
+    QCOMPARE(focused(), memo2);
+    QCOMPARE(linesOf(memo2), resultLinesWith(grades));
+    QCOMPARE(readAll("report.txt"), report::encodeReport(resultLinesWith(grades)));
+}
+
+void TestKeyboard::tabStaysOnVisibleControls_data()
+{
+    QTest::addColumn<int>("answered");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QString>("to");
+
+    const Qt::KeyboardModifiers tab;
+    const Qt::KeyboardModifiers backTab = Qt::ShiftModifier;
+    QTest::newRow("questioning: Tab from Да to Нет") << 3 << "Button1" << tab << "Button2";
+    QTest::newRow("questioning: Tab from Нет round to Да") << 3 << "Button2" << tab << "Button1";
+    QTest::newRow("questioning: Shift+Tab from Да round to Нет")
+        << 3 << "Button1" << backTab << "Button2";
+    QTest::newRow("questioning: Shift+Tab from Нет to Да")
+        << 3 << "Button2" << backTab << "Button1";
+    QTest::newRow("results: Tab from the box to Выход") << 114 << "Memo2" << tab << "Button3";
+    QTest::newRow("results: Tab from Выход round to the box") << 114 << "Button3" << tab << "Memo2";
+    QTest::newRow("results: Shift+Tab from the box round to Выход")
+        << 114 << "Memo2" << backTab << "Button3";
+    QTest::newRow("results: Shift+Tab from Выход to the box")
+        << 114 << "Button3" << backTab << "Memo2";
+}
+
+void TestKeyboard::tabStaysOnVisibleControls()
+{
+    QFETCH(int, answered);
+    QFETCH(QString, from);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QString, to);
+
+    reach(answered);
+    form->findChild<QWidget *>(from)->setFocus();
+    key(Qt::Key_Tab, modifiers);
+    QCOMPARE(focused(), form->findChild<QWidget *>(to));
+    // The results box passes Tab on: it holds no tab character afterwards.
+    if (answered == 114)
+        QCOMPARE(linesOf(control<QPlainTextEdit>(form.get(), "Memo2")), allNoResultLines());
+}
+
+void TestKeyboard::heldKeyAnswersOnce_data()
+{
+    QTest::addColumn<int>("answeredBefore");
+    QTest::addColumn<Qt::Key>("heldKey");
+
+    QTest::newRow("Space held on statement 11") << 10 << Qt::Key_Space;
+    QTest::newRow("Return held on statement 11") << 10 << Qt::Key_Return;
+    // After the last answer the focus is in the results box: the repeats must not type there.
+    QTest::newRow("Space held on the last statement") << 113 << Qt::Key_Space;
+    QTest::newRow("Return held on the last statement") << 113 << Qt::Key_Return;
+}
+
+// Like a double-click, auto-repeat must not answer statements the respondent has not seen.
+void TestKeyboard::heldKeyAnswersOnce()
+{
+    QFETCH(int, answeredBefore);
+    QFETCH(Qt::Key, heldKey);
+
+    reach(answeredBefore);
+    auto *noButton = control<QPushButton>(form.get(), "Button2");
+    noButton->setFocus();
+    hold(heldKey);
+
+    if (answeredBefore < 113) {
+        QCOMPARE(int(CurrentItem), answeredBefore + 2);
+        QCOMPARE(focused(), noButton);
+    } else {
+        auto *memo2 = control<QPlainTextEdit>(form.get(), "Memo2");
+        QCOMPARE(focused(), memo2);
+        QCOMPARE(linesOf(memo2), allNoResultLines());
+        QCOMPARE(readAll("report.txt"), report::encodeReport(allNoResultLines()));
+    }
+}
+
+void TestKeyboard::keysAfterTheLastAnswer_data()
+{
+    QTest::addColumn<Qt::Key>("pressed");
+
+    QTest::newRow("Space") << Qt::Key_Space;
+    QTest::newRow("Return") << Qt::Key_Return;
+}
+
+// The focus left in the results box: typing there changes no answer and writes no report.
+void TestKeyboard::keysAfterTheLastAnswer()
+{
+    QFETCH(Qt::Key, pressed);
+
+    showForm();
+    key(Qt::Key_Space);
+    answerByKeys([](int n) { return n % 2 == 1; }, Qt::Key_Space, {});
+    QCOMPARE(focused(), control<QPlainTextEdit>(form.get(), "Memo2"));
+    const auto answers = Answers;
+    const QByteArray earlier("an earlier report\r\n");
+    writeBytes("report.txt", earlier);
+
+    for (int i = 0; i < 3; ++i)
+        key(pressed);
+    QCOMPARE(int(CurrentItem), 114);
+    QVERIFY(Answers == answers);
+    QCOMPARE(readAll("report.txt"), earlier);
+    QVERIFY(form->isVisible());
+    QVERIFY(control<QPushButton>(form.get(), "Button3")->isVisible());
+}
+
+void TestKeyboard::exitByKeys_data()
+{
+    QTest::addColumn<Qt::KeyboardModifiers>("tabModifiers");
+    QTest::addColumn<Qt::Key>("pressed");
+
+    QTest::newRow("Tab, then Space") << Qt::KeyboardModifiers() << Qt::Key_Space;
+    QTest::newRow("Shift+Tab, then Return")
+        << Qt::KeyboardModifiers(Qt::ShiftModifier) << Qt::Key_Return;
+}
+
+void TestKeyboard::exitByKeys()
+{
+    QFETCH(Qt::KeyboardModifiers, tabModifiers);
+    QFETCH(Qt::Key, pressed);
+
+    reach(114);
+    QCOMPARE(focused(), control<QPlainTextEdit>(form.get(), "Memo2"));
+    key(Qt::Key_Tab, tabModifiers);
+    QCOMPARE(focused(), control<QPushButton>(form.get(), "Button3"));
+    key(pressed);
+    QVERIFY(!form->isVisible());
+}
+
+void TestKeyboard::undoLeavesTheResults_data()
+{
+    QTest::addColumn<QString>("typed");
+
+    QTest::newRow("Ctrl+Z at once") << QString();
+    QTest::newRow("Ctrl+Z takes back only what was typed") << "abc";
+}
+
+void TestKeyboard::undoLeavesTheResults()
+{
+    QFETCH(QString, typed);
+
+    reach(114);
+    auto *memo2 = control<QPlainTextEdit>(form.get(), "Memo2");
+    QCOMPARE(focused(), memo2);
+    QVERIFY(!memo2->isReadOnly());
+    for (const QChar c : typed)
+        QTest::keyClick(form->windowHandle(), c.toLatin1());
+    QCOMPARE(memo2->document()->firstBlock().text(), typed + allNoResultLines()[0]);
+
+    for (int i = 0; i < 30; ++i)
+        key(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(linesOf(memo2), allNoResultLines());
+}
+
+void TestKeyboard::hiddenControlsDoNothing_data()
+{
+    QTest::addColumn<int>("answered");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<Input>("input");
+
+    struct State {
+        const char *name;
+        int answered;
+        QStringList hidden;
+    };
+    const State states[] = {
+        {"at the instruction", -1, {"Button1", "Button2", "Button3"}},
+        {"while questioning", 5, {"bgntest", "Button3"}},
+        {"at the results", 114, {"bgntest", "Button1", "Button2"}},
+    };
+    const std::pair<Input, const char *> inputs[] = {
+        {Input::Space, "Space"}, {Input::Return, "Return"}, {Input::Click, "a click"}};
+    for (const State &state : states) {
+        for (const QString &name : state.hidden) {
+            for (const auto &[input, inputName] : inputs) {
+                QTest::addRow("%s: %s on hidden %s", state.name, inputName, qPrintable(name))
+                    << state.answered << name << input;
+            }
+        }
+    }
+}
+
+// A key or click sent to a hidden control itself, as a stray focus or assistive technology
+// could: it must neither start, answer, restart nor close anything.
+void TestKeyboard::hiddenControlsDoNothing()
+{
+    QFETCH(int, answered);
+    QFETCH(QString, name);
+    QFETCH(Input, input);
+
+    reach(answered);
+    const QByteArray earlier("an earlier report\r\n");
+    writeBytes("report.txt", earlier);
+    const int item = CurrentItem;
+    const auto answers = Answers;
+    const auto shown = [this] {
+        QStringList names;
+        for (const QWidget *w : form->findChildren<QWidget *>())
+            if (w->isVisible())
+                names << w->objectName();
+        return names;
+    };
+    const QStringList before = shown();
+
+    auto *hidden = control<QPushButton>(form.get(), qPrintable(name));
+    QVERIFY(hidden->isHidden());
+    switch (input) {
+    case Input::Space:
+        QTest::keyClick(hidden, Qt::Key_Space);
+        break;
+    case Input::Return:
+        QTest::keyClick(hidden, Qt::Key_Return);
+        break;
+    case Input::Click:
+        QTest::mouseClick(hidden, Qt::LeftButton);
+        break;
+    }
+
+    QVERIFY(form->isVisible());
+    QCOMPARE(int(CurrentItem), item);
+    QVERIFY(Answers == answers);
+    QCOMPARE(readAll("report.txt"), earlier);
+    QCOMPARE(shown(), before);
+}
+
+void TestKeyboard::accessibleNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("answered");
+    QTest::addColumn<QString>("accessibleName");
+
+    QTest::newRow("bgntest") << "bgntest" << -1 << "Начать тестирование";
+    QTest::newRow("Memo1") << "Memo1" << -1 << "Инструкция";
+    QTest::newRow("Button1") << "Button1" << 0 << "Да";
+    QTest::newRow("Button2") << "Button2" << 0 << "Нет";
+    QTest::newRow("Box1, named by its counter") << "Box1" << 6 << "Утверждение № 7 из 114";
+    QTest::newRow("Label1, named by its statement")
+        << "Label1" << 0 << QString::fromUtf8(statementText(1));
+    QTest::newRow("Memo2") << "Memo2" << 114 << "Результаты";
+    QTest::newRow("Button3") << "Button3" << 114 << "Выход";
+}
+
+// What a screen reader says for each control, while the control is on screen.
+void TestKeyboard::accessibleNames()
+{
+    QFETCH(QString, name);
+    QFETCH(int, answered);
+    QFETCH(QString, accessibleName);
+
+    reach(answered);
+    QWidget *widget = form->findChild<QWidget *>(name);
+    QVERIFY(widget->isVisible());
+    QCOMPARE(accessibleText(widget, QAccessible::Name), accessibleName);
+}
+
+// The focus stays on an answer button, so each new statement must be told to assistive
+// technology: some event's object carries the new counter and the statement's text.
+void TestKeyboard::eachStatementIsAnnounced()
+{
+    showForm();
+    // As a screen reader would: Qt tells assistive technology nothing while it is off.
+    QPlatformAccessibility *platform =
+        QGuiApplicationPrivate::platformIntegration()->accessibility();
+    QVERIFY(platform);
+    platform->setActive(true);
+    announced.clear();
+    QAccessible::installUpdateHandler(recordAnnouncement);
+    const auto off = qScopeGuard([platform] {
+        QAccessible::installUpdateHandler(nullptr);
+        platform->setActive(false);
+    });
+
+    key(Qt::Key_Space);
+    for (int n = 1; n <= StatementCount; ++n) {
+        const QString counter = QStringLiteral("Утверждение № %1 из 114").arg(n);
+        const QString text = QString::fromUtf8(statementText(StatementNumber(n)));
+        const bool told = std::any_of(announced.cbegin(), announced.cend(), [&](const QString &a) {
+            return a.contains(counter) && a.contains(text);
+        });
+        QVERIFY2(told, qPrintable(counter + "\n" + announced.join('\n')));
+        // Whichever button has the focus tells the statement it answers.
+        QVERIFY(accessibleText(focused(), QAccessible::Description).contains(text));
+        announced.clear();
+        key(n % 2 ? Qt::Key_Space : Qt::Key_Return);
+    }
+}
+
+// A screen reader reads the line under the caret: from the header down, one line a key.
+void TestKeyboard::resultsReadLineByLine()
+{
+    reach(114);
+    auto *memo2 = control<QPlainTextEdit>(form.get(), "Memo2");
+    QCOMPARE(focused(), memo2);
+    QAccessibleTextInterface *text = QAccessible::queryAccessibleInterface(memo2)->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->cursorPosition(), 0);
+    const QStringList expected = allNoResultLines();
+    for (int i = 0; i < expected.size(); ++i) {
+        if (i > 0)
+            key(Qt::Key_Down);
+        int start = 0;
+        int end = 0;
+        const QString line =
+            text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end);
+        QCOMPARE(line.trimmed(), expected[i]);
+    }
+}
+
+QTEST_MAIN(TestKeyboard)
+#include "tst_keyboard.moc"
