@@ -34,7 +34,6 @@ public:
     // Sets the outer size and fits the client area to it and to the visible controls; a
     // shown window keeps its top-left corner.
     void setOuterSize(QSize outer);
-    [[nodiscard]] QSize outerSize() const { return outer; }
     // The client size this window takes, with its controls as they are, under such a frame.
     [[nodiscard]] QSize clientSize(QMargins frame) const;
 
