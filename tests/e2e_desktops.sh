@@ -39,6 +39,8 @@ if [ "$mode" = tall-title ]; then
     # Openbox keeps the top 40 px free as a panel would: the window manager's work area.
     sed -i '/<margins>/,/<\/margins>/ s|<top>0</top>|<top>40</top>|' "$ZUV_OPENBOX_RC"
     openbox --reconfigure
+    eventually bash -c "xprop -root _NET_WORKAREA | grep -q '= 0, 40, 1280, 984'" ||
+        fail "openbox kept no room for the panel: $(xprop -root _NET_WORKAREA)"
 fi
 launch
 case $mode in
@@ -46,9 +48,9 @@ tall-title)
     echo "a title bar of 30 px or more"
     tall_title || fail "frame extents $(extents): the title bar is not tall"
     echo "centred in the free area below the panel"
-    read -r fx fy _ < <(outer_of)
-    [ "$fx $fy" = "$(((1280 - 450) / 2)) $((40 + (1024 - 40 - 300) / 2))" ] ||
-        fail "frame at $fx $fy, not centred below the panel"
+    below_panel="$(((1280 - 450) / 2)) $((40 + (1024 - 40 - 300) / 2))"
+    centred_below_panel() { read -r fx fy _ < <(outer_of); [ "$fx $fy" = "$below_panel" ]; }
+    eventually centred_below_panel || fail "frame at $(outer_of), not at $below_panel below the panel"
     echo "instruction: the start button inside the client area, outer size exact"
     eventually client_holds 440 250 || fail "client $(geometry_of "$window") cuts the instruction or the start button"
     eventually frame_height_is 300 ||
