@@ -39,11 +39,11 @@ expected_size() {
 # the clicks 20 ms apart: a quick respondent, and a quick test under five window managers.
 # The window stays put meanwhile, so its place is read once.
 answer_quickly() {
-    local x y n steps=()
+    local x y n spot steps=()
     read -r x y _ < <(geometry_of "$window")
     for n in $(seq "$1" "$2"); do
-        if ((n % 2)); then steps+=(mousemove $((x + 162)) $((y + 197))); else steps+=(mousemove $((x + 282)) $((y + 197))); fi
-        steps+=(click 1 sleep 0.02)
+        if ((n % 2)); then spot=162; else spot=282; fi
+        steps+=(mousemove $((x + spot)) $((y + 197)) click 1 sleep 0.02)
     done
     xdotool "${steps[@]}"
 }
