@@ -77,7 +77,8 @@ bus_pid=$(cat "$work/bus.pid")
     exec "${wm_command[@]}"
 ) >"$work/wm.log" 2>&1 &
 wm_pid=$!
-for _ in $(seq 400); do
+# Up to 30 s by the clock: on a busy machine each look takes a while itself.
+for ((deadline = SECONDS + 30; SECONDS < deadline; )); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
     sleep 0.05
 done
