@@ -49,17 +49,21 @@ geometry_of() {
     xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
                              /Width:/ { w = $2 } /Height:/ { h = $2 } END { print x, y, w, h }'
 }
-# The outer frame as the program sizes it, "x y width height". Under Wine the X window is the
-# whole Windows window rectangle, but Qt sizes the part that Windows 10 and later show: the
-# rectangle less the invisible resize borders their compositor leaves at the left, right and
-# bottom, as wide as SM_CXSIZEFRAME + SM_CXPADDEDBORDER (4 px in Wine, which draws them).
+# The outer frame as the program sizes it, "x y width height": the client area with the frame
+# extents the window manager sets, which is what the user sees (mutter's frame window also
+# holds invisible resize borders). Under Wine the X window is the whole Windows window
+# rectangle, but Qt sizes the part that Windows 10 and later show: the rectangle less the
+# invisible resize borders their compositor leaves at the left, right and bottom, as wide as
+# SM_CXSIZEFRAME + SM_CXPADDEDBORDER (4 px in Wine, which draws them).
 outer_of() {
-    local x y w h
-    read -r x y w h < <(geometry_of "$frame")
+    local x y w h l r t b
     if [ -n "$wine_prefix" ]; then
+        read -r x y w h < <(geometry_of "$frame")
         echo $((x + 4)) "$y" $((w - 8)) $((h - 4))
     else
-        echo "$x $y $w $h"
+        read -r x y w h < <(geometry_of "$window")
+        read -r l r t b < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+        echo $((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))
     fi
 }
 frame_is() { [ "$(outer_of)" = "$1" ]; }

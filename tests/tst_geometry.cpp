@@ -176,18 +176,26 @@ void TestGeometry::thickFrameNeverHidesAControl_data()
     QTest::addColumn<QSize>("results");
 
     // Client sizes worked out by hand: the outer size less the frame, or, where a control
-    // would not fit with 4 px to spare, just large enough for it. The controls' right and
-    // bottom edges: instructions 440 (Memo1) and 250 (bgntest); questioning 434 (Box1) and
-    // 210 (Да, Нет); results 430 (Memo2) and 220 (Выход).
+    // would be cut, just large enough for it; a control touching the client edge is whole.
+    // The controls' right and bottom edges: instructions 440 (Memo1) and 250 (bgntest);
+    // questioning 434 (Box1) and 210 (Да, Нет); results 430 (Memo2) and 220 (Выход).
     QTest::newRow("thin border: outer sizes exact")
         << QMargins(1, 1, 1, 1) << QSize(448, 298) << QSize(448, 248) << QSize(448, 248);
     QTest::newRow("openbox's default frame: outer sizes exact")
         << QMargins(1, 20, 1, 1) << QSize(448, 279) << QSize(448, 229) << QSize(448, 229);
+    // The instruction box reaches the client edge exactly: the window once grew 4 px for it.
+    QTest::newRow("5 px side borders (xfwm4): exact but for the results")
+        << QMargins(5, 29, 5, 5) << QSize(440, 266) << QSize(440, 216) << QSize(440, 220);
+    // The answer buttons fit with 3 px to spare: the window once grew 1 px for them.
+    QTest::newRow("37 px title bar, no borders (Breeze): exact but for the results")
+        << QMargins(0, 37, 0, 0) << QSize(450, 263) << QSize(450, 213) << QSize(450, 220);
+    QTest::newRow("41 px title bar (Breeze, larger font): the answer buttons need 1 px more")
+        << QMargins(0, 41, 0, 0) << QSize(450, 259) << QSize(450, 210) << QSize(450, 220);
     // Under a 32 px title bar «Выход» was clipped at the bottom.
     QTest::newRow("32 px title bar: the results grow by the shortfall")
-        << QMargins(1, 32, 1, 1) << QSize(448, 267) << QSize(448, 217) << QSize(448, 224);
-    QTest::newRow("wide border and tall title: every state grows where short")
-        << QMargins(8, 30, 8, 8) << QSize(444, 262) << QSize(438, 214) << QSize(434, 224);
+        << QMargins(1, 32, 1, 1) << QSize(448, 267) << QSize(448, 217) << QSize(448, 220);
+    QTest::newRow("8 px borders and 30 px title: each state grows only where a control is cut")
+        << QMargins(8, 30, 8, 8) << QSize(440, 262) << QSize(434, 212) << QSize(434, 220);
 }
 
 void TestGeometry::thickFrameNeverHidesAControl()

@@ -6,11 +6,26 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QStyleHints>
+#include <QWidget>
+#include <QWindow>
 
 #include <cmath>
 
-bool DoubleClickFilter::eventFilter(QObject *, QEvent *event)
+DoubleClickFilter::DoubleClickFilter(QWidget *window) : QObject(window), window(window)
 {
+    window->installEventFilter(this);
+}
+
+// The mouse events come to the native window, which exists from the first show on.
+bool DoubleClickFilter::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == window) {
+        if (event->type() == QEvent::Show) {
+            window->removeEventFilter(this);
+            window->windowHandle()->installEventFilter(this);
+        }
+        return false;
+    }
     switch (event->type()) {
     case QEvent::MouseButtonDblClick:
         // Qt's own word for a second press that was already let through or ignored.

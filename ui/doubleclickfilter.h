@@ -7,15 +7,17 @@
 #include <QPointF>
 
 class QMouseEvent;
+class QWidget;
 
 // Lets the second press of a double-click, and its release, count for nothing anywhere in a
 // window. Otherwise a double-click on «Да» would also answer the next statement unseen, and
-// one on the last answer would land on «Выход», which appears under the pointer.
+// one on the last answer would land on «Выход», which appears under the pointer. It takes
+// hold of the window's mouse events from the window's first show on.
 class DoubleClickFilter : public QObject {
     Q_OBJECT
 
 public:
-    using QObject::QObject;
+    explicit DoubleClickFilter(QWidget *window);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -23,6 +25,7 @@ protected:
 private:
     [[nodiscard]] bool completesDoubleClick(const QMouseEvent &press) const;
 
+    QWidget *window;
     bool havePress = false;
     quint64 lastPressTime = 0;
     QPointF lastPressPosition;

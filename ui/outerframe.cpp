@@ -3,35 +3,35 @@
 
 #include "outerframe.h"
 
+#include "x11windowwatch.h"
+
 #include <QEvent>
+#include <QMoveEvent>
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>
 #include <QWindow>
 
-OuterFrame::OuterFrame(QWidget *window) : QObject(window), window(window) {}
-
-void OuterFrame::centreBeforeFirstShow()
+OuterFrame::OuterFrame(QWidget *window) : QObject(window), window(window)
 {
-    fit();
-    topLeft = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, outer,
-                                  window->screen()->availableGeometry())
-                  .topLeft();
-    // Before the native window exists, a move places the frame's corner, not the client's:
-    // the first place the respondent sees is the centred one, however late the frame comes.
-    window->move(topLeft);
-}
-
-void OuterFrame::followFrame()
-{
-    window->windowHandle()->installEventFilter(this);
     window->installEventFilter(this);
-    followMargins(); // offscreen knows its margins now; an X11 window manager only after mapping
+    // A theme change of the window manager shows only as a changed property of the window,
+    // the frame extents, which Qt has yet to read when told: fit once it has.
+    connect(new X11WindowWatch(window), &X11WindowWatch::propertyChanged, this,
+            &OuterFrame::followMargins, Qt::QueuedConnection);
 }
 
+// Before the native window exists, a move places the frame's corner, not the client's, so the
+// first place the respondent sees is the centred one, however late the frame comes.
 void OuterFrame::setOuterSize(QSize size)
 {
     outer = size;
+    if (!window->testAttribute(Qt::WA_WState_Created)) {
+        corner = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, outer,
+                                     window->screen()->availableGeometry())
+                     .topLeft();
+        window->move(corner);
+    }
     fit();
 }
 
@@ -46,20 +46,49 @@ QSize OuterFrame::clientSize(QMargins frame) const
     return clientSizeFor(outer, frame, needed());
 }
 
+// On the first show the controls are in place and the native window exists, not yet mapped.
+void OuterFrame::firstShow()
+{
+    shown = true;
+    fit();
+    window->windowHandle()->installEventFilter(this);
+}
+
+// Some window managers keep the client where it is when the frame changes, so the frame's
+// corner moves: put it back where it was, the centre or where the user has moved the window.
 void OuterFrame::followMargins()
 {
-    if (!window->isVisible() || margins() == applied)
+    const QMargins now = margins();
+    if (!window->isVisible() || now == applied)
         return;
+    // Others keep the frame and move the client inside it, some (openbox) before they tell of
+    // the new frame: a last move by just the frame's growth was the frame's, not the user's.
+    if (!applied.isNull() &&
+        lastMove == QPoint(now.left() - applied.left(), now.top() - applied.top()))
+        corner = cornerBeforeLastMove;
     fit();
     // QWidget::move() would compare with a frame it may still think is the old one, and stay.
-    window->windowHandle()->setFramePosition(topLeft);
+    window->windowHandle()->setFramePosition(corner);
 }
 
 bool OuterFrame::eventFilter(QObject *watched, QEvent *event)
 {
-    if ((watched == window->windowHandle() && event->type() == QEvent::Expose) ||
-        (watched == window && event->type() == QEvent::Move))
+    if (watched == window && event->type() == QEvent::Show && !shown) {
+        firstShow();
+    } else if (watched == window && event->type() == QEvent::Move) {
+        // Moved under the frame it has been fitted to: by the user or the window manager.
+        // Unframed, it still stands where the frame's corner is to go.
+        if (margins() == applied && !applied.isNull()) {
+            const auto *move = static_cast<const QMoveEvent *>(event);
+            lastMove = move->pos() - move->oldPos();
+            cornerBeforeLastMove = corner;
+            corner = window->windowHandle()->framePosition();
+        } else {
+            followMargins();
+        }
+    } else if (watched == window->windowHandle() && event->type() == QEvent::Expose) {
         followMargins();
+    }
     return false;
 }
 
@@ -68,10 +97,11 @@ QMargins OuterFrame::margins() const
     return window->windowHandle() ? window->windowHandle()->frameMargins() : QMargins();
 }
 
+// Touching the client area's edge cuts nothing: a control needs room up to its own edge.
 QSize OuterFrame::needed() const
 {
     const QRect controls = window->childrenRect();
     if (controls.isNull())
         return {};
-    return {controls.right() + 1 + Spare, controls.bottom() + 1 + Spare};
+    return {controls.right() + 1, controls.bottom() + 1};
 }

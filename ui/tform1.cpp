@@ -22,7 +22,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <QWindow>
 
 using namespace questionnaire;
 
@@ -165,24 +164,11 @@ TForm1::TForm1(QWidget *parent)
     onClick(Button2, &TForm1::Button2Click);
     onClick(Button3, &TForm1::Button3Click);
 
-    FormCreate();
-}
+    new DoubleClickFilter(this);
+    connect(new X11WindowWatch(this), &X11WindowWatch::windowDestroyed, this,
+            &QCoreApplication::quit);
 
-void TForm1::setVisible(bool visible)
-{
-    const bool first = visible && !shownBefore;
-    if (first)
-        frame->centreBeforeFirstShow();
-    QWidget::setVisible(visible);
-    if (first) {
-        shownBefore = true;
-        frame->followFrame();
-        windowHandle()->installEventFilter(new DoubleClickFilter(this));
-        auto *watch = new X11WindowWatch(this);
-        connect(watch, &X11WindowWatch::propertyChanged, frame, &OuterFrame::followMargins,
-                Qt::QueuedConnection);
-        connect(watch, &X11WindowWatch::windowDestroyed, this, &QCoreApplication::quit);
-    }
+    FormCreate();
 }
 
 void TForm1::onClick(QPushButton *button, void (TForm1::*handler)())
@@ -276,12 +262,11 @@ void TForm1::finishTest()
     Button1->hide();
     Button2->hide();
 
-    const QSize window = frame->outerSize();
-    Memo2->setGeometry(QRect(ResultsBoxAt, QSize(window.width() - 30, window.height() - 70)));
-    Button3->move((window.width() - Button3->width()) / 2, ExitButtonTop);
+    Memo2->setGeometry(QRect(ResultsBoxAt, QSize(WindowWidth - 30, QuestioningHeight - 70)));
+    Button3->move((WindowWidth - Button3->width()) / 2, ExitButtonTop);
     Button3->show();
     Memo2->show();
-    frame->fit();
+    frame->setOuterSize({WindowWidth, QuestioningHeight});
 
     // The results are the program's, not an edit that Ctrl+Z could take back.
     Memo2->setUndoRedoEnabled(false);

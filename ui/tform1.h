@@ -38,10 +38,6 @@ class TForm1 : public QWidget {
 public:
     explicit TForm1(QWidget *parent = nullptr);
 
-    // The first show, however it comes, centres the window at its outer size and sets up the
-    // double-click rule.
-    void setVisible(bool visible) override;
-
 private:
     void FormCreate();
     void bgntestClick();
@@ -56,7 +52,6 @@ private:
     // Where the report goes: the working directory the window was made in.
     const report::ReportLocation reportLocation;
     OuterFrame *frame;
-    bool shownBefore = false;
     QPushButton *bgntest;
     QPlainTextEdit *Memo1;
     QPushButton *Button1;

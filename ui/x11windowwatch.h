@@ -17,6 +17,7 @@ class X11WindowWatch : public QObject, public QAbstractNativeEventFilter {
 
 public:
     explicit X11WindowWatch(QWidget *window);
+    ~X11WindowWatch() override;
 
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
 
