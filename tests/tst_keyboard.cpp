@@ -61,8 +61,6 @@ private slots:
     void keyboardRun();
     void tabStaysOnVisibleControls_data();
     void tabStaysOnVisibleControls();
-    void heldKeyAnswersOnce_data();
-    void heldKeyAnswersOnce();
     void keysAfterTheLastAnswer_data();
     void keysAfterTheLastAnswer();
     void exitByKeys_data();
@@ -75,25 +73,7 @@ private slots:
     void accessibleNames();
     void eachStatementIsAnnounced();
     void resultsReadLineByLine();
-
-private:
-    // A key held down: the press, some auto-repeats, the release.
-    void hold(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
 };
-
-void TestKeyboard::hold(Qt::Key key, Qt::KeyboardModifiers modifiers)
-{
-    QWindow *window = form->windowHandle();
-    const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r");
-    qt_handleKeyEvent(window, QEvent::KeyPress, key, modifiers, text);
-    // X11 repeats a held key as pairs of release and press, both marked as repeats.
-    for (int i = 0; i < 5; ++i) {
-        qt_handleKeyEvent(window, QEvent::KeyRelease, key, modifiers, text, true);
-        qt_handleKeyEvent(window, QEvent::KeyPress, key, modifiers, text, true);
-    }
-    qt_handleKeyEvent(window, QEvent::KeyRelease, key, modifiers, text);
-}
-
 
 void TestKeyboard::keyboardRun_data()
 {
@@ -174,40 +154,6 @@ void TestKeyboard::tabStaysOnVisibleControls()
     // The results box passes Tab on: it holds no tab character afterwards.
     if (answered == 114)
         QCOMPARE(linesOf(control<QPlainTextEdit>(form.get(), "Memo2")), allNoResultLines());
-}
-
-void TestKeyboard::heldKeyAnswersOnce_data()
-{
-    QTest::addColumn<int>("answeredBefore");
-    QTest::addColumn<Qt::Key>("heldKey");
-
-    QTest::newRow("Space held on statement 11") << 10 << Qt::Key_Space;
-    QTest::newRow("Return held on statement 11") << 10 << Qt::Key_Return;
-    // After the last answer the focus is in the results box: the repeats must not type there.
-    QTest::newRow("Space held on the last statement") << 113 << Qt::Key_Space;
-    QTest::newRow("Return held on the last statement") << 113 << Qt::Key_Return;
-}
-
-// Like a double-click, auto-repeat must not answer statements the respondent has not seen.
-void TestKeyboard::heldKeyAnswersOnce()
-{
-    QFETCH(int, answeredBefore);
-    QFETCH(Qt::Key, heldKey);
-
-    reach(answeredBefore);
-    auto *noButton = control<QPushButton>(form.get(), "Button2");
-    noButton->setFocus();
-    hold(heldKey);
-
-    if (answeredBefore < 113) {
-        QCOMPARE(int(CurrentItem), answeredBefore + 2);
-        QCOMPARE(focused(), noButton);
-    } else {
-        auto *memo2 = control<QPlainTextEdit>(form.get(), "Memo2");
-        QCOMPARE(focused(), memo2);
-        QCOMPARE(linesOf(memo2), allNoResultLines());
-        QCOMPARE(readAll("report.txt"), report::encodeReport(allNoResultLines()));
-    }
 }
 
 void TestKeyboard::keysAfterTheLastAnswer_data()

@@ -6,6 +6,7 @@
 #include "doubleclickfilter.h"
 #include "enterkeyfilter.h"
 #include "errorbox.h"
+#include "heldkeys.h"
 #include "lightpalette.h"
 #include "memolines.h"
 #include "outerframe.h"
@@ -178,6 +179,7 @@ void TForm1::setVisible(bool visible)
         shownBefore = true;
         frame->followFrame();
         windowHandle()->installEventFilter(new DoubleClickFilter(this));
+        requestDetectableKeyRepeat();
         auto *watch = new X11WindowWatch(this);
         connect(watch, &X11WindowWatch::propertyChanged, frame, &OuterFrame::followMargins,
                 Qt::QueuedConnection);
