@@ -35,17 +35,19 @@ QString accessibleText(QObject *object, QAccessible::Text which)
 }
 
 
-// What assistive technology was told: each event's object with its name and description.
-QStringList announced;
+// The notifications shown to assistive technology, by their text. Qt 6.4 tells a screen reader
+// a changed name or description without the new text, so Orca cannot read those; it reads a
+// notification as it appears.
+QStringList notified;
 
-void recordAnnouncement(QAccessibleEvent *event)
+void recordNotification(QAccessibleEvent *event)
 {
-    if (event->type() == QAccessible::ObjectDestroyed)
+    if (event->type() != QAccessible::ObjectShow)
         return;
-    announced << accessibleText(event->object(), QAccessible::Name) + " | " +
-                     accessibleText(event->object(), QAccessible::Description);
+    QAccessibleInterface *iface = event->accessibleInterface();
+    if (iface && iface->role() == QAccessible::Notification)
+        notified << iface->text(QAccessible::Name);
 }
-
 
 enum class Input { Space, Return, Click };
 
@@ -335,8 +337,9 @@ void TestKeyboard::accessibleNames()
     QCOMPARE(accessibleText(widget, QAccessible::Name), accessibleName);
 }
 
-// The focus stays on an answer button, so each new statement must be told to assistive
-// technology: some event's object carries the new counter and the statement's text.
+// The focus stays on the answer button, so each new statement is told by a notification:
+// exactly once, with its counter and text. Statement 1 comes with the focus moving to «Да»,
+// which tells it; a notification as well would say it twice.
 void TestKeyboard::eachStatementIsAnnounced()
 {
     showForm();
@@ -345,26 +348,27 @@ void TestKeyboard::eachStatementIsAnnounced()
         QGuiApplicationPrivate::platformIntegration()->accessibility();
     QVERIFY(platform);
     platform->setActive(true);
-    announced.clear();
-    QAccessible::installUpdateHandler(recordAnnouncement);
+    notified.clear();
+    QAccessible::installUpdateHandler(recordNotification);
     const auto off = qScopeGuard([platform] {
         QAccessible::installUpdateHandler(nullptr);
         platform->setActive(false);
     });
 
     key(Qt::Key_Space);
-    for (int n = 1; n <= StatementCount; ++n) {
-        const QString counter = QStringLiteral("Утверждение № %1 из 114").arg(n);
-        const QString text = QString::fromUtf8(statementText(StatementNumber(n)));
-        const bool told = std::any_of(announced.cbegin(), announced.cend(), [&](const QString &a) {
-            return a.contains(counter) && a.contains(text);
-        });
-        QVERIFY2(told, qPrintable(counter + "\n" + announced.join('\n')));
-        // Whichever button has the focus tells the statement it answers.
-        QVERIFY(accessibleText(focused(), QAccessible::Description).contains(text));
-        announced.clear();
+    QCOMPARE(notified, QStringList());
+    QVERIFY(accessibleText(focused(), QAccessible::Description)
+                .startsWith(QStringLiteral("Утверждение № 1 из 114. ")));
+    for (int n = 2; n <= StatementCount; ++n) {
         key(n % 2 ? Qt::Key_Space : Qt::Key_Return);
+        const QString spoken = QStringLiteral("Утверждение № %1 из 114. ").arg(n) +
+                               QString::fromUtf8(statementText(StatementNumber(n)));
+        QCOMPARE(notified, QStringList{spoken});
+        notified.clear();
     }
+    // The last answer brings the results, which the focus moving there tells.
+    key(Qt::Key_Space);
+    QCOMPARE(notified, QStringList());
 }
 
 // A screen reader reads the line under the caret: from the header down, one line a key.
