@@ -15,6 +15,8 @@ PACKAGE_PACKAGES := dpkg-dev file desktop-file-utils appstream lintian devscript
 # watch the report being written; and the Russian locale in which the error box is checked
 # for English.
 WINDOW_PACKAGES := xvfb openbox xdotool x11-utils inotify-tools locales
+# The screen-reader test: Orca, the accessibility bus it listens on, and a private session bus.
+SCREEN_READER_PACKAGES := orca at-spi2-core dbus-daemon
 # The benchmark reads the X server directly.
 BENCH_PACKAGES := libxcb1-dev
 # zuv.exe's tests: Wine and the real-window test's X session, and the fonts Wine maps the
@@ -75,7 +77,7 @@ deps:
 	@tools/install-deps.sh $(BUILD_PACKAGES)
 
 test-deps:
-	@tools/install-deps.sh $(WINDOW_PACKAGES) $(PACKAGE_PACKAGES)
+	@tools/install-deps.sh $(WINDOW_PACKAGES) $(SCREEN_READER_PACKAGES) $(PACKAGE_PACKAGES)
 	@tools/install-locale.sh ru_RU.UTF-8
 
 bench-deps:
