@@ -69,7 +69,14 @@ eventually heard_since 0 "Многофакторный личностный оп
 echo "the instruction box starts reading at its first line of text"
 before=$(log_size)
 press_and_hear Tab "Инструкция"
-first_line=$(spoken_since "$before" | grep -A1 -F "Инструкция" | sed -n 2p)
+# What Orca says next, once it has said it: the line at the caret.
+said_after_name() {
+    local said
+    mapfile -t said < <(spoken_since "$before" | grep -A1 -F "Инструкция")
+    ((${#said[@]} > 1)) && echo "${said[1]}"
+}
+eventually said_after_name >/dev/null || fail "Orca said nothing after the instruction's name"
+first_line=$(said_after_name)
 [[ "$first_line" == *"Сейчас вам будет предложен ряд утверждений"* ]] ||
     fail "after the instruction's name Orca said «$first_line»"
 press_and_hear shift+Tab "Начать тестирование"
