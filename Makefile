@@ -5,9 +5,10 @@
 
 # Qt's own texts in Russian are part of the program, as are the fonts it is laid out for.
 # qt6-base-private-dev: the window test turns accessibility on through Qt's platform interface.
-# libxcb1-dev: the window reads X11 events through xcb's own structs.
+# libxcb1-dev: the window reads X11 events through xcb's own structs; libx11-dev: it asks the
+# X server to send a held key's repeats without releases.
 BUILD_PACKAGES := cmake ninja-build g++ make qt6-base-dev qt6-base-private-dev qt6-qpa-plugins \
-	qt6-translations-l10n fonts-liberation2 fonts-dejavu-core libxcb1-dev
+	qt6-translations-l10n fonts-liberation2 fonts-dejavu-core libxcb1-dev libx11-dev
 # The .deb: shlibdeps, and the checks a distribution runs on it and on the sources: hardening
 # (devscripts), metadata, manual pages, and the licence of every file (reuse, which reads git).
 PACKAGE_PACKAGES := dpkg-dev file desktop-file-utils appstream lintian devscripts man-db reuse git
@@ -18,6 +19,8 @@ WINDOW_PACKAGES := xvfb openbox xdotool x11-utils inotify-tools locales dbus-dae
 # The desktops' own window managers for the real-window test's core run: KDE's with its Breeze
 # frames, GNOME's, Xfce's and MATE's (whose package leaves out the mouse settings it reads).
 DESKTOP_WM_PACKAGES := kwin-x11 kwin-style-breeze mutter xfwm4 marco mate-settings-daemon-common
+# The screen-reader test: Orca, the accessibility bus it listens on, and a private session bus.
+SCREEN_READER_PACKAGES := orca at-spi2-core dbus-daemon
 # The benchmark reads the X server directly.
 BENCH_PACKAGES := libxcb1-dev
 # zuv.exe's tests: Wine and the real-window test's X session, and the fonts Wine maps the
@@ -78,7 +81,8 @@ deps:
 	@tools/install-deps.sh $(BUILD_PACKAGES)
 
 test-deps:
-	@tools/install-deps.sh $(WINDOW_PACKAGES) $(DESKTOP_WM_PACKAGES) $(PACKAGE_PACKAGES)
+	@tools/install-deps.sh $(WINDOW_PACKAGES) $(DESKTOP_WM_PACKAGES) $(SCREEN_READER_PACKAGES) \
+	    $(PACKAGE_PACKAGES)
 	@tools/install-locale.sh ru_RU.UTF-8
 
 bench-deps:

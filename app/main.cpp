@@ -13,6 +13,11 @@ int main(int argc, char *argv[])
     if (const QByteArray platform = platformRequest(currentDisplayEnvironment());
         !platform.isEmpty())
         qputenv("QT_QPA_PLATFORM", platform);
+    // Qt 6.4 reads the accessibility bus's status only as it starts and misses its later
+    // changes: a screen reader started after the program would never hear it. So the program
+    // joins the bus whenever there is one, as GTK programs do.
+    if (!qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"))
+        qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
     const auto app = applicationOrExit(argc, argv);
     installRussianQtTranslations(*app);
     QApplication::setApplicationDisplayName(QString::fromUtf8(ProgramTitle));

@@ -7,7 +7,7 @@
 # With --wine, PROGRAM is the Windows build, run under Wine in PREFIX (made by
 # tools/windows/wine-prefix.sh). There the window sits on Wine's own desktop, which draws its
 # frame and title bar: its X window is the outer frame, the client area starts inside it.
-# Arguments: [--wine PREFIX] PROGRAM EXPECTED_REPORT
+# Arguments: [--wine PREFIX] PROGRAM [EXPECTED_REPORT]
 . "$(dirname "${BASH_SOURCE[0]}")/../tools/require.sh"
 require xdotool xwininfo xprop od
 
@@ -19,7 +19,7 @@ if [ "$1" = --wine ]; then
     shift 2
 fi
 program=$(realpath "$1")
-expected=$(realpath "$2")
+expected=${2:+$(realpath "$2")}
 work=$(mktemp -d)
 pid=
 stop_program() {

@@ -118,6 +118,46 @@ eventually cmp -s report.txt "$expected" || { od -An -c report.txt >&2; fail "re
 xdotool key Tab space
 ended_with_status_0
 
+echo "20 keys held 1 s at different statements, Space and Return by turns: each answers one"
+rm -f report.txt
+launch
+eventually is_active || fail "the window never got the keyboard"
+# Held at these statements; the last hold answers statement 114 and brings the results. The
+# others are answered by quick presses, «Да» for odd statements and «Нет» for even ones as in
+# the expected report. A hold that answered more than one statement would bring the results
+# early, and the answers after it would no longer match the report's pattern.
+holds=(1 3 8 14 19 25 30 36 41 47 52 58 63 69 74 80 85 91 102 114)
+held_keys=(space Return)
+xdotool key space
+keys=()
+on_yes=1
+h=0
+for n in $(seq 1 114); do
+    yes=$((n % 2))
+    if ((yes != on_yes)); then
+        if ((yes)); then keys+=(shift+Tab); else keys+=(Tab); fi
+        on_yes=$yes
+    fi
+    if ((n != holds[h])); then
+        keys+=(space)
+        continue
+    fi
+    ((${#keys[@]} == 0)) || xdotool key --delay 15 "${keys[@]}"
+    keys=()
+    xdotool keydown "${held_keys[h % 2]}"
+    sleep 1
+    # A second of auto-repeat has passed: the statements answered so far are all the program
+    # has seen, and the last one is still to come.
+    ((n < 114)) || [ ! -e report.txt ] ||
+        fail "the results came before the last key was let go: a held key answered more than one"
+    xdotool keyup "${held_keys[h % 2]}"
+    h=$((h + 1))
+done
+eventually cmp -s report.txt "$expected" || { od -An -c report.txt >&2; fail "report.txt differs"; }
+echo "held keys answering one statement each: $h of ${#holds[@]}"
+xdotool key Tab space
+ended_with_status_0
+
 echo "a double-click on the last «Да», where «Выход» appears: one report, the program runs on"
 rm -f report.txt
 launch

@@ -212,7 +212,8 @@ void TestGeometry::thickFrameNeverHidesAControl()
         const QSize client = outer->clientSize(frame);
         QVERIFY2(client == expected, state);
         for (const QWidget *c : form->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-            if (c->isVisible())
+            // A child of no size, such as the screen reader's notification, shows nothing.
+            if (c->isVisible() && !c->geometry().isEmpty())
                 QVERIFY2(QRect(QPoint(), client).contains(c->geometry()),
                          qPrintable(c->objectName()));
         }

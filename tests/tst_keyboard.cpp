@@ -35,17 +35,19 @@ QString accessibleText(QObject *object, QAccessible::Text which)
 }
 
 
-// What assistive technology was told: each event's object with its name and description.
-QStringList announced;
+// The notifications shown to assistive technology, by their text. Qt 6.4 tells a screen reader
+// a changed name or description without the new text, so Orca cannot read those; it reads a
+// notification as it appears.
+QStringList notified;
 
-void recordAnnouncement(QAccessibleEvent *event)
+void recordNotification(QAccessibleEvent *event)
 {
-    if (event->type() == QAccessible::ObjectDestroyed)
+    if (event->type() != QAccessible::ObjectShow)
         return;
-    announced << accessibleText(event->object(), QAccessible::Name) + " | " +
-                     accessibleText(event->object(), QAccessible::Description);
+    QAccessibleInterface *iface = event->accessibleInterface();
+    if (iface && iface->role() == QAccessible::Notification)
+        notified << iface->text(QAccessible::Name);
 }
-
 
 enum class Input { Space, Return, Click };
 
@@ -61,8 +63,6 @@ private slots:
     void keyboardRun();
     void tabStaysOnVisibleControls_data();
     void tabStaysOnVisibleControls();
-    void heldKeyAnswersOnce_data();
-    void heldKeyAnswersOnce();
     void keysAfterTheLastAnswer_data();
     void keysAfterTheLastAnswer();
     void exitByKeys_data();
@@ -75,25 +75,7 @@ private slots:
     void accessibleNames();
     void eachStatementIsAnnounced();
     void resultsReadLineByLine();
-
-private:
-    // A key held down: the press, some auto-repeats, the release.
-    void hold(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
 };
-
-void TestKeyboard::hold(Qt::Key key, Qt::KeyboardModifiers modifiers)
-{
-    QWindow *window = form->windowHandle();
-    const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r");
-    qt_handleKeyEvent(window, QEvent::KeyPress, key, modifiers, text);
-    // X11 repeats a held key as pairs of release and press, both marked as repeats.
-    for (int i = 0; i < 5; ++i) {
-        qt_handleKeyEvent(window, QEvent::KeyRelease, key, modifiers, text, true);
-        qt_handleKeyEvent(window, QEvent::KeyPress, key, modifiers, text, true);
-    }
-    qt_handleKeyEvent(window, QEvent::KeyRelease, key, modifiers, text);
-}
-
 
 void TestKeyboard::keyboardRun_data()
 {
@@ -174,40 +156,6 @@ void TestKeyboard::tabStaysOnVisibleControls()
     // The results box passes Tab on: it holds no tab character afterwards.
     if (answered == 114)
         QCOMPARE(linesOf(control<QPlainTextEdit>(form.get(), "Memo2")), allNoResultLines());
-}
-
-void TestKeyboard::heldKeyAnswersOnce_data()
-{
-    QTest::addColumn<int>("answeredBefore");
-    QTest::addColumn<Qt::Key>("heldKey");
-
-    QTest::newRow("Space held on statement 11") << 10 << Qt::Key_Space;
-    QTest::newRow("Return held on statement 11") << 10 << Qt::Key_Return;
-    // After the last answer the focus is in the results box: the repeats must not type there.
-    QTest::newRow("Space held on the last statement") << 113 << Qt::Key_Space;
-    QTest::newRow("Return held on the last statement") << 113 << Qt::Key_Return;
-}
-
-// Like a double-click, auto-repeat must not answer statements the respondent has not seen.
-void TestKeyboard::heldKeyAnswersOnce()
-{
-    QFETCH(int, answeredBefore);
-    QFETCH(Qt::Key, heldKey);
-
-    reach(answeredBefore);
-    auto *noButton = control<QPushButton>(form.get(), "Button2");
-    noButton->setFocus();
-    hold(heldKey);
-
-    if (answeredBefore < 113) {
-        QCOMPARE(int(CurrentItem), answeredBefore + 2);
-        QCOMPARE(focused(), noButton);
-    } else {
-        auto *memo2 = control<QPlainTextEdit>(form.get(), "Memo2");
-        QCOMPARE(focused(), memo2);
-        QCOMPARE(linesOf(memo2), allNoResultLines());
-        QCOMPARE(readAll("report.txt"), report::encodeReport(allNoResultLines()));
-    }
 }
 
 void TestKeyboard::keysAfterTheLastAnswer_data()
@@ -389,8 +337,9 @@ void TestKeyboard::accessibleNames()
     QCOMPARE(accessibleText(widget, QAccessible::Name), accessibleName);
 }
 
-// The focus stays on an answer button, so each new statement must be told to assistive
-// technology: some event's object carries the new counter and the statement's text.
+// The focus stays on the answer button, so each new statement is told by a notification:
+// exactly once, with its counter and text. Statement 1 comes with the focus moving to «Да»,
+// which tells it; a notification as well would say it twice.
 void TestKeyboard::eachStatementIsAnnounced()
 {
     showForm();
@@ -399,26 +348,27 @@ void TestKeyboard::eachStatementIsAnnounced()
         QGuiApplicationPrivate::platformIntegration()->accessibility();
     QVERIFY(platform);
     platform->setActive(true);
-    announced.clear();
-    QAccessible::installUpdateHandler(recordAnnouncement);
+    notified.clear();
+    QAccessible::installUpdateHandler(recordNotification);
     const auto off = qScopeGuard([platform] {
         QAccessible::installUpdateHandler(nullptr);
         platform->setActive(false);
     });
 
     key(Qt::Key_Space);
-    for (int n = 1; n <= StatementCount; ++n) {
-        const QString counter = QStringLiteral("Утверждение № %1 из 114").arg(n);
-        const QString text = QString::fromUtf8(statementText(StatementNumber(n)));
-        const bool told = std::any_of(announced.cbegin(), announced.cend(), [&](const QString &a) {
-            return a.contains(counter) && a.contains(text);
-        });
-        QVERIFY2(told, qPrintable(counter + "\n" + announced.join('\n')));
-        // Whichever button has the focus tells the statement it answers.
-        QVERIFY(accessibleText(focused(), QAccessible::Description).contains(text));
-        announced.clear();
+    QCOMPARE(notified, QStringList());
+    QVERIFY(accessibleText(focused(), QAccessible::Description)
+                .startsWith(QStringLiteral("Утверждение № 1 из 114. ")));
+    for (int n = 2; n <= StatementCount; ++n) {
         key(n % 2 ? Qt::Key_Space : Qt::Key_Return);
+        const QString spoken = QStringLiteral("Утверждение № %1 из 114. ").arg(n) +
+                               QString::fromUtf8(statementText(StatementNumber(n)));
+        QCOMPARE(notified, QStringList{spoken});
+        notified.clear();
     }
+    // The last answer brings the results, which the focus moving there tells.
+    key(Qt::Key_Space);
+    QCOMPARE(notified, QStringList());
 }
 
 // A screen reader reads the line under the caret: from the header down, one line a key.

@@ -3,9 +3,11 @@
 
 #include "tform1.h"
 
+#include "announcer.h"
 #include "doubleclickfilter.h"
 #include "enterkeyfilter.h"
 #include "errorbox.h"
+#include "heldkeys.h"
 #include "lightpalette.h"
 #include "memolines.h"
 #include "outerframe.h"
@@ -21,7 +23,10 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextBlock>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace questionnaire;
 
@@ -70,9 +75,22 @@ QString joined(const auto &lines)
     return text.join('\n');
 }
 
+int firstTextLine()
+{
+    const auto found = std::find_if(Instruction.begin(), Instruction.end(),
+                                    [](std::string_view line) { return !line.empty(); });
+    return int(found - Instruction.begin());
+}
+
 QString counterCaption(StatementNumber n)
 {
     return QStringLiteral("Утверждение № %1 из 114").arg(int(n));
+}
+
+// What a screen reader says for a statement: its counter, then its text.
+QString spokenStatement(StatementNumber n)
+{
+    return counterCaption(n) + ". " + QString::fromUtf8(statementText(n));
 }
 
 QPushButton *button(QWidget *parent, const char *name, const char *text, QSize size)
@@ -111,6 +129,9 @@ TForm1::TForm1(QWidget *parent)
     Memo1->setFont(pixelFont("MS Sans Serif", 9));
     setColor(Memo1, QPalette::Base, ButtonFace);
     Memo1->setPlainText(joined(Instruction));
+    // A screen reader starts reading at the caret: the first line of text, not the blank ones
+    // above it.
+    Memo1->setTextCursor(QTextCursor(Memo1->document()->findBlockByNumber(firstTextLine())));
     Memo1->setAccessibleName(QStringLiteral("Инструкция"));
 
     Button1 = button(this, "Button1", "Да", AnswerButtonSize);
@@ -145,6 +166,8 @@ TForm1::TForm1(QWidget *parent)
 
     Button3 = button(this, "Button3", "Выход", ExitButtonSize);
 
+    announcer = new Announcer(this);
+
     for (QWidget *hidden : std::initializer_list<QWidget *>{Button1, Button2, Box1, Memo2, Button3})
         hidden->hide();
 
@@ -167,6 +190,8 @@ TForm1::TForm1(QWidget *parent)
     new DoubleClickFilter(this);
     connect(new X11WindowWatch(this), &X11WindowWatch::windowDestroyed, this,
             &QCoreApplication::quit);
+
+    requestDetectableKeyRepeat();
 
     FormCreate();
 }
@@ -232,13 +257,10 @@ void TForm1::Button3Click()
 
 void TForm1::showStatement(StatementNumber n)
 {
-    const QString text = QString::fromUtf8(statementText(n));
-    const QString counter = counterCaption(n);
-    Label1->setText(text);
-    Box1->setTitle(counter);
-    // The focus stays on the answer buttons, so they carry the statement: a screen reader
-    // announces the changed description of the focused one.
-    const QString spoken = counter + ". " + text;
+    Label1->setText(QString::fromUtf8(statementText(n)));
+    Box1->setTitle(counterCaption(n));
+    // Both answer buttons carry the statement, so that moving between them tells it again.
+    const QString spoken = spokenStatement(n);
     Button1->setAccessibleDescription(spoken);
     Button2->setAccessibleDescription(spoken);
 }
@@ -249,6 +271,9 @@ void TForm1::RecordAnswer()
     if (CurrentItem < StatementCount) {
         ++CurrentItem;
         showStatement(CurrentItem);
+        // The focus stays on the button just pressed, so nothing else tells the new statement.
+        // Statement 1 needs no announcement: it comes with the focus moving to «Да».
+        announcer->announce(spokenStatement(CurrentItem));
     } else {
         finishTest();
     }
@@ -267,6 +292,11 @@ void TForm1::finishTest()
     Button3->show();
     Memo2->show();
     frame->setOuterSize({WindowWidth, QuestioningHeight});
+    // Not on «Выход»: a second quick key press must not close the results as they appear.
+    // Before the report is written, so that a failed write leaves the focus here too; and
+    // before the box is filled, as a screen reader takes the first change it hears of for the
+    // place reached and then reads nothing for the focus arriving there.
+    Memo2->setFocus();
 
     // The results are the program's, not an edit that Ctrl+Z could take back.
     Memo2->setUndoRedoEnabled(false);
@@ -274,10 +304,7 @@ void TForm1::finishTest()
     for (std::size_t i = 0; i < lines.size(); ++i)
         replaceLine(Memo2, int(i), QString::fromStdString(lines[i]));
     Memo2->setUndoRedoEnabled(true);
-    // Not on «Выход»: a second quick key press must not close the results as they appear.
-    // Before the report is written, so that a failed write leaves the focus here too.
     Memo2->moveCursor(QTextCursor::Start);
-    Memo2->setFocus();
 
     // The report is what the box holds, read back from it.
     QStringList shown;

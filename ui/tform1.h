@@ -8,6 +8,8 @@
 //   outerframe.h         keeps the window at its outer size, frame and title bar included
 //   doubleclickfilter.h  the second press of a double-click counts for nothing
 //   enterkeyfilter.h     Enter and Return press a button as Space does, once however long held
+//   heldkeys.h           a held key's repeats come with no releases between them
+//   announcer.h          tells a screen reader each new statement, the focus staying put
 //   memolines.h          line i of a multi-line box
 //   x11windowwatch.h     X11 events Qt does not pass on: frame changes, the window destroyed
 //   lightpalette.h       the one palette the window has on every desktop
@@ -19,6 +21,7 @@
 
 #include <QWidget>
 
+class Announcer;
 class OuterFrame;
 class QGroupBox;
 class QLabel;
@@ -60,4 +63,5 @@ private:
     QLabel *Label1;
     QPlainTextEdit *Memo2;
     QPushButton *Button3;
+    Announcer *announcer;
 };
