@@ -35,8 +35,9 @@ WINDOWS_BUILD_PACKAGES := qt6-translations-l10n
 run: build-default
 	build/default/app/zuv
 
-# The whole suite as built in the C locale, its unit and window suites again in the Russian
-# locale, and the whole suite under AddressSanitizer and UndefinedBehaviorSanitizer.
+# The whole suite as built in the C locale; the unit suites and the real-window test again in
+# the Russian locale; and under AddressSanitizer and UndefinedBehaviorSanitizer all but the
+# package and the runs under other desktops and the screen reader, which add no code path.
 # Every tool is installed, so a skipped test or row here means a broken set-up.
 test: build-default build-sanitize test-deps
 	tools/ctest-no-skips.sh default
