@@ -38,8 +38,10 @@ stop() {
 }
 trap stop EXIT
 
-# Xvfb picks a free display number and writes it to the file once it takes connections.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+# Xvfb picks a free display number and writes it to the file once it takes connections. It
+# must not reset when its last client leaves: the checks below come and go while the window
+# manager is still loading, which then found no server to connect to.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
 x_pid=$!
 for _ in $(seq 200); do
     grep -q '^[0-9]' "$work/display" 2>/dev/null && break
