@@ -142,8 +142,7 @@ launch
 click_start
 answer 1 114
 eventually window_count_is 2 || fail "no error box"
-# Escape closes the box; Enter would go on to save the results elsewhere.
-xdotool key Escape
+xdotool key Return
 eventually window_count_is 1 || fail "the error box did not close"
 [ -d report.txt ] && [ -z "$(ls -A report.txt)" ] || fail "report.txt is not an empty directory now"
 click 224 210
@@ -167,7 +166,8 @@ launch
 click_start
 answer 1 114
 eventually window_count_is 2 || fail "no error box"
-xdotool key Return
+# From «ОК», where the focus starts, on to «Сохранить в другой файл…».
+xdotool key Tab space
 eventually save_dialog || fail "no save dialog"
 xdotool key Home shift+End
 xdotool type --delay 30 "$typed"

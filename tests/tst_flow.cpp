@@ -374,13 +374,16 @@ void TestFlow::resultsSavedToAnotherFile()
         QWidget *modal = QApplication::activeModalWidget();
         if (auto *box = qobject_cast<QMessageBox *>(modal)) {
             messages << box->text();
-            // The save is offered, and is what Enter does; once every choice is made, the
-            // respondent closes the box.
-            QCOMPARE(box->defaultButton()->text(), "Сохранить в другой файл…");
+            QAbstractButton *otherFile = nullptr;
+            for (QAbstractButton *button : box->buttons())
+                if (button->text() == "Сохранить в другой файл…")
+                    otherFile = button;
+            QVERIFY(otherFile);
+            // Once every choice is made, the respondent closes the box.
             if (choices.isEmpty())
                 box->close();
             else
-                box->defaultButton()->click();
+                otherFile->click();
         } else if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
             QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
             proposed << dialog->selectedFiles();

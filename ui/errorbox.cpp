@@ -26,8 +26,8 @@ bool showFailure(QWidget *window, const QString &message, bool offerOtherFile)
     if (offerOtherFile) {
         otherFile =
             box.addButton(QStringLiteral("Сохранить в другой файл…"), QMessageBox::AcceptRole);
-        // Enter goes on to save the results; Escape and the close box only close.
-        box.setDefaultButton(otherFile);
+        // Enter, Escape and the close box still only close, as they do without the offer.
+        box.setDefaultButton(QMessageBox::Ok);
         box.setEscapeButton(close);
     }
     box.exec();
