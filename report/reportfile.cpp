@@ -63,7 +63,10 @@ QString save(const QString &fileName, const QByteArray &bytes)
 
 } // namespace
 
-ReportError::ReportError(const QString &message) : std::runtime_error(message.toStdString()) {}
+ReportError::ReportError(const QString &message, const QStringList &lines)
+    : std::runtime_error(message.toStdString()), unsaved(lines)
+{
+}
 
 ReportLocation reportInWorkingDirectory()
 {
@@ -87,7 +90,7 @@ void writeReport(const QStringList &lines, const ReportLocation &where)
         throw ReportError(failure(where.shownPath, QString::fromUtf8(e.what())));
     }
     if (const QString reason = save(where.fileName, bytes); !reason.isEmpty())
-        throw ReportError(failure(where.shownPath, reason));
+        throw ReportError(failure(where.shownPath, reason), lines);
 }
 
 } // namespace report

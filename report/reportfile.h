@@ -18,7 +18,14 @@ inline constexpr qsizetype MaxLineLength = 100;
 // A report that could not be written; what() is a Russian sentence for the respondent, in UTF-8.
 class ReportError : public std::runtime_error {
 public:
-    explicit ReportError(const QString &message);
+    explicit ReportError(const QString &message, const QStringList &lines = {});
+
+    // The lines when it was the file that failed, so another file may still take them; empty
+    // when the lines themselves cannot be written anywhere.
+    [[nodiscard]] const QStringList &lines() const noexcept { return unsaved; }
+
+private:
+    QStringList unsaved;
 };
 
 // Where a report goes: the name it is written by, and the full path that names it to the
@@ -43,7 +50,8 @@ void ignoreFileSizeSignal();
 [[nodiscard]] QByteArray encodeReport(const QStringList &lines);
 
 // Writes the lines to the location, replacing what was there only once all of it is written.
-// Throws ReportError naming the file's shown path and the reason in Russian.
+// Throws ReportError naming the file's shown path and the reason in Russian, and carrying the
+// lines unless they cannot be encoded.
 void writeReport(const QStringList &lines, const ReportLocation &where);
 
 } // namespace report

@@ -14,7 +14,9 @@ require inotifywait
 # Outside the working directory, whose files are watched.
 watch_log=$(mktemp -d)
 watcher=
-trap 'stop_program; kill $watcher 2>/dev/null || true; rm -rf "$work" "$watch_log"' EXIT
+# Where the results go when report.txt cannot take them, and the home that may lead there.
+other=$(mktemp -d)
+trap 'stop_program; kill $watcher 2>/dev/null || true; rm -rf "$work" "$watch_log" "$other"' EXIT
 
 # Starts recording what happens to the files of the working directory.
 watch_files() {
@@ -38,6 +40,10 @@ is_active() {
     [ "$(xdotool getactivewindow 2>/dev/null)" = "$((active))" ] # xwininfo gives hex
 }
 window_count_is() { [ "$(windows_of "$pid" | wc -l)" -eq "$1" ]; }
+# The save dialog, by its own title: under Wine it lacks the program's name, which Qt adds on
+# X11. The X server is the test's own, so no other program's window can match.
+save_dialog() { [ -n "$(xdotool search --onlyvisible --name 'в другой файл' 2>/dev/null)" ]; }
+no_save_dialog() { ! save_dialog; }
 
 echo "start: outer frame 450 x 300, centred"
 launch
@@ -181,6 +187,38 @@ answer 1 114
 eventually window_count_is 2 || fail "no error box"
 xdotool key Return
 eventually window_count_is 1 || fail "the error box did not close"
+[ -d report.txt ] && [ -z "$(ls -A report.txt)" ] || fail "report.txt is not an empty directory now"
+click 224 210
+ended_with_status_0
+
+echo "report.txt taken by a directory: the results saved to a file named in the save dialog"
+if [ -n "$wine_prefix" ]; then
+    # Windows' own dialog, given the full path of a folder outside the working directory.
+    saved="$other/results.txt"
+    typed="Z:${saved//\//\\}"
+else
+    # Qt's dialog opens on the documents folder the desktop names; a name typed without .txt
+    # gets it.
+    mkdir -p "$other/home/.config" "$other/home/Документы"
+    echo 'XDG_DOCUMENTS_DIR="$HOME/Документы"' >"$other/home/.config/user-dirs.dirs"
+    saved="$other/home/Документы/results.txt"
+    typed=results
+    export HOME=$other/home XDG_CONFIG_HOME=$other/home/.config
+fi
+launch
+click_start
+answer 1 114
+eventually window_count_is 2 || fail "no error box"
+# From «ОК», where the focus starts, on to «Сохранить в другой файл…».
+xdotool key Tab space
+eventually save_dialog || fail "no save dialog"
+xdotool key Home shift+End
+xdotool type --delay 30 "$typed"
+xdotool key Return
+eventually test -s "$saved" || { find "$other" >&2; fail "nothing saved at $saved"; }
+cmp -s "$saved" "$expected" || { od -An -c "$saved" >&2; fail "$saved differs"; }
+eventually no_save_dialog || fail "the save dialog stayed"
+window_count_is 1 || fail "a box is still open"
 [ -d report.txt ] && [ -z "$(ls -A report.txt)" ] || fail "report.txt is not an empty directory now"
 click 224 210
 ended_with_status_0

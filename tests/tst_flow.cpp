@@ -11,13 +11,16 @@
 #include "report/reportfile.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -56,6 +59,8 @@ private slots:
     void reportFailureIsShownAndResultsStay_data();
     void reportFailureIsShownAndResultsStay();
     void reportFailureSpeaksRussian();
+    void resultsSavedToAnotherFile_data();
+    void resultsSavedToAnotherFile();
 #ifndef Q_OS_WIN // Windows refuses to rename a directory some process works in
     void reportFollowsARenamedWorkingFolder();
 #endif
@@ -325,6 +330,110 @@ void TestFlow::reportFailureSpeaksRussian()
     const QString path = QDir::toNativeSeparators(QDir::current().absoluteFilePath("report.txt"));
     const QString shown = texts.join('\n').remove(path);
     QVERIFY2(!shown.contains(QRegularExpression("[A-Za-z]")), qPrintable(shown));
+}
+
+void TestFlow::resultsSavedToAnotherFile_data()
+{
+    // The files chosen in turn in the save dialog, each in a folder of its own that the row
+    // may take away once chosen, as a memory stick pulled out; "" cancels the dialog.
+    QTest::addColumn<QStringList>("choices");
+    QTest::addColumn<QList<bool>>("folderGone");
+    QTest::addColumn<QString>("savedAs");
+
+    QTest::newRow("a chosen file takes the results")
+        << QStringList{"копия.txt"} << QList<bool>{false} << "копия.txt";
+    QTest::newRow("a name typed without .txt gets it")
+        << QStringList{"копия"} << QList<bool>{false} << "копия.txt";
+    QTest::newRow("a chosen file that fails too is explained, and the next one takes them")
+        << QStringList{"копия.txt", "копия.txt"} << QList<bool>{true, false} << "копия.txt";
+    QTest::newRow("cancelling the dialog saves nothing anywhere")
+        << QStringList{""} << QList<bool>{false} << "";
+}
+
+// The results once lived only on screen when report.txt could not be written.
+void TestFlow::resultsSavedToAnotherFile()
+{
+    QFETCH(QStringList, choices);
+    QFETCH(QList<bool>, folderGone);
+    QFETCH(QString, savedAs);
+
+    // Answered through its widgets; the platform's own dialog meets the respondent in the
+    // real-window test.
+    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    const auto nativeAgain = qScopeGuard(
+        [] { QApplication::setAttribute(Qt::AA_DontUseNativeDialogs, false); });
+    QVERIFY(QDir().mkdir("report.txt"));
+    const QString report = QDir::current().absoluteFilePath("report.txt");
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString startFolder = QFileInfo(documents).isDir() ? documents : QDir::homePath();
+    const bool startHadAReport = QFileInfo::exists(QDir(startFolder).filePath("report.txt"));
+    std::vector<std::unique_ptr<QTemporaryDir>> folders;
+
+    QStringList messages;
+    QStringList proposed;
+    QStringList chosen;
+    QTimer respondent;
+    connect(&respondent, &QTimer::timeout, this, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            messages << box->text();
+            QAbstractButton *otherFile = nullptr;
+            for (QAbstractButton *button : box->buttons())
+                if (button->text() == "Сохранить в другой файл…")
+                    otherFile = button;
+            QVERIFY(otherFile);
+            // Once every choice is made, the respondent closes the box.
+            if (choices.isEmpty())
+                box->close();
+            else
+                otherFile->click();
+        } else if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
+            QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
+            proposed << dialog->selectedFiles();
+            const QString choice = choices.takeFirst();
+            if (choice.isEmpty()) {
+                dialog->reject();
+                return;
+            }
+            folders.push_back(std::make_unique<QTemporaryDir>());
+            chosen << folders.back()->filePath(choice);
+            // Typed in, as selectFile() leaves alone a name field that has the focus.
+            control<QLineEdit>(dialog, "fileNameEdit")->setText(chosen.last());
+            static_cast<QDialog *>(dialog)->accept(); // as its «Сохранить» does
+            if (folderGone.takeFirst())
+                QVERIFY(folders.back()->remove());
+        }
+    });
+    respondent.start(10);
+    showForm();
+    start();
+    answerAll([](int) { return false; });
+    respondent.stop();
+
+    // Each failure told in full, with the save offered again; a save that worked, or a
+    // cancelled dialog, leads straight back to the results.
+    QStringList expectedMessages{"Не удалось сохранить результаты в файл «" +
+                                 QDir::toNativeSeparators(report) +
+                                 "».\nИмя файла ссылается на каталог"};
+    if (chosen.size() > 1)
+        expectedMessages << "Не удалось сохранить результаты в файл «" +
+                                QDir::toNativeSeparators(chosen[0]) +
+                                "».\nПапка для файла не найдена.";
+    QCOMPARE(messages, expectedMessages);
+    // Never the folder that has just refused the report.
+    QCOMPARE(proposed, QStringList(messages.size(), QDir(startFolder).filePath("report.txt")));
+
+    // Byte for byte what report.txt would have held, and nothing anywhere else.
+    if (!savedAs.isEmpty()) {
+        const QDir savedIn = QFileInfo(chosen.last()).dir();
+        QCOMPARE(readAll(savedIn.filePath(savedAs)), report::encodeReport(allNoResultLines()));
+        QCOMPARE(entriesOf(savedIn.path()), QStringList{savedAs});
+    }
+    QCOMPARE(entriesOf(workDir->path()), QStringList{"report.txt"});
+    QCOMPARE(entriesOf(report), QStringList());
+    QCOMPARE(QFileInfo::exists(QDir(startFolder).filePath("report.txt")), startHadAReport);
+    QCOMPARE(linesOf(control<QPlainTextEdit>(form.get(), "Memo2")), allNoResultLines());
+    QVERIFY(control<QPushButton>(form.get(), "Button3")->isVisible());
 }
 
 #ifndef Q_OS_WIN

@@ -25,6 +25,7 @@ private slots:
     void writesTheWholeFile();
     void overwritesAnEarlierReport();
     void pathIsADirectory();
+    void unencodableLinesAreNotOfferedElsewhere();
     void reasonForAnUnlistedCode_data();
     void reasonForAnUnlistedCode();
 };
@@ -138,9 +139,25 @@ void TestReport::pathIsADirectory()
         QVERIFY2(message.contains("«" + QDir::toNativeSeparators(path) + "»"), qPrintable(message));
         // Qt's own reason, in its Russian words.
         QCOMPARE(message.section('\n', 1), "Имя файла ссылается на каталог");
+        // Another file may still take them.
+        QCOMPARE(e.lines(), allNoResultLines());
     }
     QCOMPARE(entriesOf(dir.path()), QStringList{"report.txt"});
     QVERIFY(QFileInfo(path).isDir());
+}
+
+// Offered another file, the respondent would only meet the same refusal there.
+void TestReport::unencodableLinesAreNotOfferedElsewhere()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("report.txt");
+    try {
+        report::writeReport({"ok", "中"}, {path, path});
+        QFAIL("the line was written");
+    } catch (const ReportError &e) {
+        QCOMPARE(e.lines(), QStringList());
+    }
+    QCOMPARE(entriesOf(dir.path()), QStringList());
 }
 
 void TestReport::reasonForAnUnlistedCode_data()

@@ -23,7 +23,7 @@ endforeach()
 add_test(NAME e2e_window
          COMMAND ${x_session} ${CMAKE_CURRENT_SOURCE_DIR}/e2e_window.sh --wine ${wine_prefix}
                  $<TARGET_FILE:zuv> ${CMAKE_CURRENT_SOURCE_DIR}/data/odd-yes-report.txt)
-set_tests_properties(e2e_window PROPERTIES TIMEOUT 400 LABELS window)
+set_tests_properties(e2e_window PROPERTIES TIMEOUT 480 LABELS window)
 set_tests_properties(${window_tests} PROPERTIES LABELS window)
 
 # One prefix, one Wine server: one test at a time.

@@ -14,6 +14,7 @@
 //   x11windowwatch.h     X11 events Qt does not pass on: frame changes, the window destroyed
 //   lightpalette.h       the one palette the window has on every desktop
 //   errorbox.h           the one place where a failed click handler is reported
+//   otherfiledialog.h    where else the results may go when report.txt cannot be written
 // Scoring and the report file live in questionnaire/ and report/; the window only calls them.
 
 #include "questionnaire/questionnaire.h"
