@@ -23,11 +23,13 @@ DESKTOP_WM_PACKAGES := kwin-x11 kwin-style-breeze mutter xfwm4 marco mate-settin
 SCREEN_READER_PACKAGES := orca at-spi2-core dbus-daemon
 # The benchmark reads the X server directly.
 BENCH_PACKAGES := libxcb1-dev
-# zuv.exe's tests: Wine and the real-window test's X session, and the fonts Wine maps the
-# window's fonts to. (tools/windows/build-qt.sh installs what the Windows build itself needs.)
-WINDOWS_TEST_PACKAGES := wine64 $(WINDOW_PACKAGES) fonts-liberation2 fonts-dejavu-core
-# Qt's Russian texts, built into zuv.exe from the Qt of this machine.
-WINDOWS_BUILD_PACKAGES := qt6-translations-l10n
+# zuv.exe's tests: Wine and the real-window test's X session, the fonts Wine maps the window's
+# fonts to, and the tools that read the exe's resources and the zip.
+# (tools/windows/build-qt.sh installs what the Windows build itself needs.)
+WINDOWS_TEST_PACKAGES := wine64 $(WINDOW_PACKAGES) fonts-liberation2 fonts-dejavu-core icoutils unzip
+# Qt's Russian texts, built into zuv.exe from the Qt of this machine; the tools that draw its
+# icon.
+WINDOWS_BUILD_PACKAGES := qt6-translations-l10n librsvg2-bin icoutils
 
 .PHONY: run test package screenshots bench deps test-deps bench-deps build-default build-sanitize \
 	build-tools windows test-windows configure-windows windows-test-deps
@@ -64,16 +66,20 @@ build-default build-sanitize build-tools: build-%: deps
 # once (20 minutes or more) into a cache outside the build tree.
 windows: configure-windows
 	cmake --build --preset windows --target zuv-windows-zip
+	@stat -c 'zuv.exe: %s bytes' build/windows/zuv.exe
 
 # The Windows build's unit tests and real-window test, under Wine.
 test-windows: configure-windows windows-test-deps
 	cmake --build --preset windows
 	ctest --preset windows
 
+# A build tree made against another Qt for Windows (older options) starts afresh: its cache
+# would keep finding the old one.
 configure-windows:
 	@tools/install-deps.sh $(WINDOWS_BUILD_PACKAGES)
 	qt=$$(tools/windows/build-qt.sh build/windows) && \
-	    ZUV_QT_WINDOWS=$$qt "$$qt/bin/qt-cmake" --preset windows
+	    fresh=$$(grep -qsF "$$qt/" build/windows/CMakeCache.txt || echo --fresh) && \
+	    ZUV_QT_WINDOWS=$$qt "$$qt/bin/qt-cmake" --preset windows $$fresh
 
 windows-test-deps:
 	@tools/install-deps.sh $(WINDOWS_TEST_PACKAGES)

@@ -63,14 +63,20 @@ echo "start: asks for no minimise, no maximise and a fixed size"
 read -r flags functions decorations _ < <(xprop -id "$window" _MOTIF_WM_HINTS | sed 's/.*= //; s/,//g')
 (((functions & 0x18) == 0)) || fail "MWM functions $functions allow minimise or maximise"
 (((decorations & 0x60) == 0)) || fail "MWM decorations $decorations show minimise or maximise"
-hints=$(xprop -id "$window" WM_NORMAL_HINTS)
-min=$(sed -n 's/.*minimum size: //p' <<<"$hints")
-max=$(sed -n 's/.*maximum size: //p' <<<"$hints")
-[ -n "$min" ] && [ "$min" = "$max" ] || fail "minimum size '$min' is not maximum size '$max'"
-# On Wine's desktop no window manager offers actions: the hints above are all there is.
 if [ -z "$wine_prefix" ]; then
+    hints=$(xprop -id "$window" WM_NORMAL_HINTS)
+    min=$(sed -n 's/.*minimum size: //p' <<<"$hints")
+    max=$(sed -n 's/.*maximum size: //p' <<<"$hints")
+    [ -n "$min" ] && [ "$min" = "$max" ] || fail "minimum size '$min' is not maximum size '$max'"
     actions=$(xprop -id "$window" _NET_WM_ALLOWED_ACTIONS)
     ! grep -qE 'MAXIMIZE|RESIZE' <<<"$actions" || fail "the window manager offers $actions"
+else
+    # Windows code sizes the window, not X: drag the corner as a user would, by the resize
+    # border Windows keeps just outside the visible frame.
+    xdotool mousemove $((fx + 450 + 2)) $((fy + 300 + 2)) mousedown 1 \
+        mousemove $((fx + 450 + 42)) $((fy + 300 + 42)) mouseup 1
+    sleep 0.5
+    frame_is "$centred" || fail "dragging the corner made the frame $(outer_of)"
 fi
 
 echo "questioning: 450 x 250, same top-left corner"

@@ -151,6 +151,8 @@ void TestGeometry::windowIsFixedWithCloseBoxOnly()
     QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
     QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    // That hint would keep the window's device pixels on a monitor of another scale.
+    QVERIFY(!flags.testFlag(Qt::MSWindowsFixedSizeDialogHint));
     QCOMPARE(form->minimumSize(), form->maximumSize());
 }
 

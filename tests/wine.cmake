@@ -29,3 +29,9 @@ set_tests_properties(${window_tests} PROPERTIES LABELS window)
 # One prefix, one Wine server: one test at a time.
 set_tests_properties(tst_scoring tst_statementbank tst_report tst_startup ${window_tests} e2e_window
                      PROPERTIES FIXTURES_REQUIRED wine RUN_SERIAL ON)
+
+# What Explorer shows of zuv.exe, and what the zip carries, read from Linux.
+add_test(NAME windows_package
+         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows_package_test.sh $<TARGET_FILE:zuv>
+                 ${PROJECT_BINARY_DIR}/zuv-windows.zip ${PROJECT_VERSION})
+set_tests_properties(windows_package PROPERTIES LABELS unit)

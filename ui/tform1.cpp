@@ -52,6 +52,14 @@ constexpr QRect StatementBox{4, 17, WindowWidth - 20, 150};
 constexpr QPoint ResultsBoxAt{10, 10};
 constexpr int ExitButtonTop = 200;
 
+// Windows 10 and 11 keep «MS Sans Serif» as a bitmap font in a few sizes, which cannot follow
+// the display scale; its TrueType successor has the same design and Cyrillic everywhere.
+#ifdef Q_OS_WIN
+constexpr char SansSerif[] = "Microsoft Sans Serif";
+#else
+constexpr char SansSerif[] = "MS Sans Serif";
+#endif
+
 QFont pixelFont(const char *family, int pixels, bool bold = false)
 {
     QFont f(QString::fromUtf8(family));
@@ -103,22 +111,21 @@ QPushButton *button(QWidget *parent, const char *name, const char *text, QSize s
 
 } // namespace
 
-// MSWindowsFixedSizeDialogHint: on Windows a thin frame with no resize borders, so neither the
-// frame nor snapping offers to resize; other platforms ignore it.
+// No maximise or minimise button. The size is fixed through the outer frame; on Windows a
+// fixed-size window keeps no resize cursor and still follows each monitor's scale.
 TForm1::TForm1(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       reportLocation(report::reportInWorkingDirectory()), frame(new OuterFrame(this))
 {
     setObjectName("Form1");
     setWindowTitle(QString::fromUtf8(ProgramTitle));
-    setFont(pixelFont("MS Sans Serif", 11));
+    setFont(pixelFont(SansSerif, 11));
     setAutoFillBackground(true);
     setPalette(lightPalette());
 
     bgntest = button(this, "bgntest", "Начать тестирование", StartButtonSize);
-    bgntest->setFont(pixelFont("MS Sans Serif", 11, true));
+    bgntest->setFont(pixelFont(SansSerif, 11, true));
     setColor(bgntest, QPalette::ButtonText, CaptionBlue);
 
     Memo1 = new QPlainTextEdit(this);
@@ -126,7 +133,7 @@ TForm1::TForm1(QWidget *parent)
     Memo1->setReadOnly(true);
     Memo1->setFrameShape(QFrame::NoFrame);
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Memo1->setFont(pixelFont("MS Sans Serif", 9));
+    Memo1->setFont(pixelFont(SansSerif, 9));
     setColor(Memo1, QPalette::Base, ButtonFace);
     Memo1->setPlainText(joined(Instruction));
     // A screen reader starts reading at the caret: the first line of text, not the blank ones
@@ -139,7 +146,7 @@ TForm1::TForm1(QWidget *parent)
 
     Box1 = new QGroupBox(this);
     Box1->setObjectName("Box1");
-    Box1->setFont(pixelFont("MS Sans Serif", 11));
+    Box1->setFont(pixelFont(SansSerif, 11));
     setColor(Box1, QPalette::WindowText, CaptionBlue);
 
     Label1 = new QLabel(Box1);

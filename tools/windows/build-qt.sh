@@ -52,6 +52,45 @@ options=(
     -DFEATURE_system_png=OFF
     -DFEATURE_system_freetype=OFF
     -DFEATURE_system_harfbuzz=OFF
+    # A lean zuv.exe: optimised for size, and none of the parts of Qt that a window of buttons,
+    # text boxes and one save dialog never reaches but a static link keeps through the style,
+    # accessibility and file-dialog code that names them.
+    -DFEATURE_optimize_size=ON
+    -DFEATURE_freetype=OFF
+    -DFEATURE_mimetype=OFF
+    -DFEATURE_jalalicalendar=OFF
+    -DFEATURE_islamiccivilcalendar=OFF
+    -DFEATURE_pdf=OFF
+    -DFEATURE_textodfwriter=OFF
+    -DFEATURE_textmarkdownreader=OFF
+    -DFEATURE_textmarkdownwriter=OFF
+    -DFEATURE_movie=OFF
+    -DFEATURE_gif=OFF
+    -DFEATURE_ico=OFF
+    -DFEATURE_imageformat_ppm=OFF
+    -DFEATURE_imageformat_xbm=OFF
+    -DFEATURE_sessionmanager=OFF
+    -DFEATURE_systemtrayicon=OFF
+    -DFEATURE_undocommand=OFF
+    -DFEATURE_undostack=OFF
+    -DFEATURE_undogroup=OFF
+    -DFEATURE_undoview=OFF
+    -DFEATURE_style_stylesheet=OFF
+    -DFEATURE_graphicsview=OFF
+    -DFEATURE_mdiarea=OFF
+    -DFEATURE_mainwindow=OFF
+    -DFEATURE_dockwidget=OFF
+    -DFEATURE_toolbar=OFF
+    -DFEATURE_calendarwidget=OFF
+    -DFEATURE_datetimeedit=OFF
+    -DFEATURE_colordialog=OFF
+    -DFEATURE_fontdialog=OFF
+    -DFEATURE_wizard=OFF
+    -DFEATURE_lcdnumber=OFF
+    -DFEATURE_dial=OFF
+    -DFEATURE_splashscreen=OFF
+    -DFEATURE_syntaxhighlighter=OFF
+    -DFEATURE_keysequenceedit=OFF
 )
 # OpenGL stays on (dynamic, the default): with it off the 6.4 Windows plugin does not compile.
 
