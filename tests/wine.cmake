@@ -15,7 +15,7 @@ foreach(test tst_scoring tst_statementbank tst_report tst_startup)
     set_property(TARGET ${test} PROPERTY CROSSCOMPILING_EMULATOR ${wine})
 endforeach()
 # On the Windows platform plugin: the static Qt has no offscreen one linked in.
-set(window_tests tst_geometry tst_flow tst_keyboard)
+set(window_tests tst_geometry tst_flow tst_keyboard tst_windowsfaults)
 foreach(test ${window_tests})
     set_property(TARGET ${test} PROPERTY CROSSCOMPILING_EMULATOR ${x_session} ${wine})
 endforeach()
