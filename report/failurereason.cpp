@@ -100,10 +100,9 @@ int replaceFailureCode(const QString &fileName)
     if (code != ERROR_ACCESS_DENIED)
         return code;
     // Replacing deletes the old file: ask for just that, sharing everything else.
-    const HANDLE file =
-        CreateFileW(reinterpret_cast<const wchar_t *>(fileName.utf16()), DELETE,
-                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    const HANDLE file = CreateFileW(reinterpret_cast<const wchar_t *>(fileName.utf16()), DELETE,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, 0, nullptr);
     if (file != INVALID_HANDLE_VALUE) {
         CloseHandle(file);
         return code;

@@ -15,8 +15,8 @@ tool=$(realpath "$3")
 out=$(realpath -m "$4")
 dpi=$5
 
-# Screen pixels for n of the window's pixels at this scale; Qt rounds half up.
-scaled() { echo $((($1 * dpi + 48) / 96)); }
+# Screen pixels for n of the window's pixels at this scale (whole at 96, 144 and 192 DPI).
+scaled() { echo $(($1 * dpi / 96)); }
 
 echo "at $dpi DPI the window is 450 x 300 of its pixels: $(scaled 450) x $(scaled 300) on screen"
 launch
@@ -40,7 +40,10 @@ rm -rf "$out"
 mkdir -p "$out"
 "${launcher[@]}" "$tool" "Z:${out//\//\\}" || fail "the screenshot tool failed"
 # A PNG's width and height, big-endian, at bytes 16 to 23.
-size_of() { od -An -tu1 -j16 -N8 "$1" | awk '{ print $1 * 2^24 + $2 * 2^16 + $3 * 2^8 + $4, $5 * 2^24 + $6 * 2^16 + $7 * 2^8 + $8 }'; }
+size_of() {
+    od -An -tu1 -j16 -N8 "$1" |
+        awk '{ print $1 * 2^24 + $2 * 2^16 + $3 * 2^8 + $4, $5 * 2^24 + $6 * 2^16 + $7 * 2^8 + $8 }'
+}
 for shot in instructions:300 statement:250 results:250; do
     file="$out/${shot%:*}.png"
     [ -s "$file" ] || fail "no $file"
