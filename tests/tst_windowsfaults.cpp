@@ -23,8 +23,6 @@
 
 #include <windows.h>
 
-using namespace questionnaire;
-
 namespace {
 
 enum class Fault { HeldOpen, ReadOnly, Directory };
@@ -94,7 +92,8 @@ void TestWindowsFaults::failureIsShownAndTheOldReportKept()
     const QString dir = QDir::currentPath();
     const QString path = QDir(dir).absoluteFilePath("report.txt");
     const QByteArray old = "an earlier report\r\n";
-    const auto wpath = reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(path).utf16());
+    const QString nativePath = QDir::toNativeSeparators(path);
+    const auto wpath = reinterpret_cast<const wchar_t *>(nativePath.utf16());
 
     QProcess holder;
     if (fault == Fault::Directory) {
@@ -104,8 +103,7 @@ void TestWindowsFaults::failureIsShownAndTheOldReportKept()
         QCOMPARE(readAll(path), old);
     }
     if (fault == Fault::HeldOpen) {
-        holder.start(QCoreApplication::applicationDirPath() + "/holdfile.exe",
-                     {QDir::toNativeSeparators(path)});
+        holder.start(QCoreApplication::applicationDirPath() + "/holdfile.exe", {nativePath});
         QVERIFY2(holder.waitForReadyRead(), qPrintable(holder.readAllStandardError()));
         QCOMPARE(holder.readLine().trimmed(), "held");
     }
@@ -120,14 +118,14 @@ void TestWindowsFaults::failureIsShownAndTheOldReportKept()
 
     const QStringList boxes = runCollectingBoxes();
 
-    QCOMPARE(boxes, QStringList("Не удалось сохранить результаты в файл «" +
-                                QDir::toNativeSeparators(path) + "».\n" + reason));
+    QCOMPARE(boxes, QStringList("Не удалось сохранить результаты в файл «" + nativePath + "».\n" +
+                                reason));
     // The path as every Windows user reads it: a drive, then backslashes only.
     QVERIFY2(!boxes[0].contains('/') && boxes[0].contains(":\\"), qPrintable(boxes[0]));
     QCOMPARE(linesOf(control<QPlainTextEdit>(form.get(), "Memo2")), allNoResultLines());
     QVERIFY(control<QPushButton>(form.get(), "Button3")->isVisible());
 
-    // Let go of, the file can be read again.
+    // Once let go, the file can be read again.
     release();
     QCOMPARE(entriesOf(dir), QStringList{"report.txt"});
     if (fault == Fault::Directory)
