@@ -4,6 +4,7 @@
 #include "failurereason.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <span>
@@ -77,8 +78,12 @@ void clearSystemError()
 int openFailureCode(const QString &fileName)
 {
     const int code = lastSystemError();
-#ifdef Q_OS_WIN // Windows refuses to remove a directory some process works in
-    Q_UNUSED(fileName)
+#ifdef Q_OS_WIN
+    // Windows refuses to remove a directory some process works in: only the read-only file,
+    // which Qt turns away without asking the system, needs a code here.
+    const QFileInfo file(fileName);
+    if (code == ERROR_SUCCESS && file.exists() && !file.isWritable())
+        return ERROR_ACCESS_DENIED;
 #else
     struct stat workingDirectory {};
     if (QDir::isRelativePath(fileName) && stat(".", &workingDirectory) == 0 &&
@@ -86,6 +91,27 @@ int openFailureCode(const QString &fileName)
         return ENOENT;
 #endif
     return code;
+}
+
+int replaceFailureCode(const QString &fileName)
+{
+    const int code = lastSystemError();
+#ifdef Q_OS_WIN
+    if (code != ERROR_ACCESS_DENIED)
+        return code;
+    // Replacing deletes the old file: ask for just that, sharing everything else.
+    const HANDLE file = CreateFileW(reinterpret_cast<const wchar_t *>(fileName.utf16()), DELETE,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, 0, nullptr);
+    if (file != INVALID_HANDLE_VALUE) {
+        CloseHandle(file);
+        return code;
+    }
+    return GetLastError() == ERROR_SHARING_VIOLATION ? ERROR_SHARING_VIOLATION : code;
+#else
+    Q_UNUSED(fileName)
+    return code;
+#endif
 }
 
 QString failureReason(int code, const QString &qtText)

@@ -17,8 +17,15 @@ void clearSystemError();
 
 // The system error of a failed open of fileName. A working directory removed meanwhile still
 // serves as one but takes no new file, and the system may then blame permissions (EPERM for
-// an unnamed temporary file): that is reported as the missing folder it is.
+// an unnamed temporary file): that is reported as the missing folder it is. On Windows Qt
+// refuses a read-only file itself, before asking the system, and leaves no code: that is
+// reported as the refusal the system would give.
 [[nodiscard]] int openFailureCode(const QString &fileName);
+
+// The system error of a failed replacement of fileName by the finished temporary file. Windows
+// refuses to replace a file another program holds open as if the user had no rights to it:
+// that is reported as the sharing violation it is.
+[[nodiscard]] int replaceFailureCode(const QString &fileName);
 
 // The sentence for a failure that left the system error code (0: none) and Qt's text.
 [[nodiscard]] QString failureReason(int code, const QString &qtText);

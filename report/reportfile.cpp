@@ -58,7 +58,7 @@ QString save(const QString &fileName, const QByteArray &bytes)
         return reason;
     }
     clearSystemError();
-    return file.commit() ? QString() : reasonAfter(file, lastSystemError());
+    return file.commit() ? QString() : reasonAfter(file, replaceFailureCode(fileName));
 }
 
 } // namespace

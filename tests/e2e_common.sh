@@ -93,6 +93,25 @@ answer() {
     done
 }
 
+# Under Wine the X server sees only Wine's desktop, which hands the keys to the active window.
+is_active() {
+    local active=$window
+    [ -z "$wine_prefix" ] || active=$(frame_of "$window")
+    [ "$(xdotool getactivewindow 2>/dev/null)" = "$((active))" ] # xwininfo gives hex
+}
+
+# Every answer by keys alone, from the start button on, with the focus where the program puts
+# it: «Да» to odd statements and «Нет» to even ones, as in the expected report. Space starts
+# and answers statement 1, where the focus lands; then Tab and Return answer «Нет»,
+# Shift+Tab and Space «Да».
+answer_all_by_keys() {
+    local keys=(space space) n
+    for n in $(seq 2 114); do
+        if ((n % 2)); then keys+=(shift+Tab space); else keys+=(Tab Return); fi
+    done
+    xdotool key --delay 15 "${keys[@]}"
+}
+
 launch() {
     "${launcher[@]}" "$program" &
     pid=$!

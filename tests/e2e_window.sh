@@ -33,12 +33,6 @@ report_writes() {
     closed=$(grep -cE '^CLOSE_WRITE(,CLOSE)? report\.txt$' "$watch_log/events" || true)
     echo $((appeared > closed ? appeared : closed))
 }
-# Under Wine the X server sees only Wine's desktop, which hands the keys to the active window.
-is_active() {
-    local active=$window
-    [ -z "$wine_prefix" ] || active=$(frame_of "$window")
-    [ "$(xdotool getactivewindow 2>/dev/null)" = "$((active))" ] # xwininfo gives hex
-}
 window_count_is() { [ "$(windows_of "$pid" | wc -l)" -eq "$1" ]; }
 # The save dialog, by its own title: under Wine it lacks the program's name, which Qt adds on
 # X11. The X server is the test's own, so no other program's window can match.
@@ -118,13 +112,7 @@ echo "a full run by keys alone, from the start button to «Выход», writes 
 rm -f report.txt earlier.txt
 launch
 eventually is_active || fail "the window never got the keyboard"
-# Space starts and answers «Да» to statement 1, where the focus lands; then Tab and Return
-# answer «Нет», Shift+Tab and Space «Да».
-keys=(space space)
-for n in $(seq 2 114); do
-    if ((n % 2)); then keys+=(shift+Tab space); else keys+=(Tab Return); fi
-done
-xdotool key --delay 15 "${keys[@]}"
+answer_all_by_keys
 eventually cmp -s report.txt "$expected" || { od -An -c report.txt >&2; fail "report.txt differs"; }
 # The focus is in the results box: Tab reaches «Выход», Space presses it.
 xdotool key Tab space

@@ -75,6 +75,7 @@ private slots:
     void outerFrameShrinksFromTheBottom();
     void thickFrameNeverHidesAControl_data();
     void thickFrameNeverHidesAControl();
+    void everyControlInsideTheRealClientArea();
     void darkSchemeKeepsTheTextReadable_data();
     void darkSchemeKeepsTheTextReadable();
     void resultsBoxLayout();
@@ -225,6 +226,28 @@ void TestGeometry::thickFrameNeverHidesAControl()
     checkState("questioning", questioning);
     answerAll([](int) { return false; });
     checkState("results", results);
+}
+
+// Against the frame the platform really draws: Windows' at each scale under Wine, where the
+// frame's pixels are rounded to the window's own.
+void TestGeometry::everyControlInsideTheRealClientArea()
+{
+    const auto cut = [this] {
+        QStringList names;
+        for (const QWidget *c : form->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (c->isVisible() && !c->geometry().isEmpty() && !form->rect().contains(c->geometry()))
+                names << c->objectName();
+        }
+        return names;
+    };
+    showForm();
+    QTRY_COMPARE(form->frameGeometry().size(), QSize(450, 300));
+    QCOMPARE(cut(), QStringList());
+    start();
+    QTRY_COMPARE(form->frameGeometry().size(), QSize(450, 250));
+    QCOMPARE(cut(), QStringList());
+    answerAll([](int) { return false; });
+    QCOMPARE(cut(), QStringList());
 }
 
 void TestGeometry::darkSchemeKeepsTheTextReadable_data()

@@ -15,7 +15,7 @@ foreach(test tst_scoring tst_statementbank tst_report tst_startup)
     set_property(TARGET ${test} PROPERTY CROSSCOMPILING_EMULATOR ${wine})
 endforeach()
 # On the Windows platform plugin: the static Qt has no offscreen one linked in.
-set(window_tests tst_geometry tst_flow tst_keyboard)
+set(window_tests tst_geometry tst_flow tst_keyboard tst_windowsfaults)
 foreach(test ${window_tests})
     set_property(TARGET ${test} PROPERTY CROSSCOMPILING_EMULATOR ${x_session} ${wine})
 endforeach()
@@ -35,3 +35,36 @@ add_test(NAME windows_package
          COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows_package_test.sh $<TARGET_FILE:zuv>
                  ${PROJECT_BINARY_DIR}/zuv-windows.zip ${PROJECT_VERSION})
 set_tests_properties(windows_package PROPERTIES LABELS unit)
+
+# The screen's scale, 100 %, 150 % and 200 %: Wine reads it as a prefix's first program starts,
+# so each scale has a prefix of its own rather than one switched back and forth between tests.
+# The window suites run again at the larger scales; zuv.exe runs at each, photographed by the
+# screenshot tool.
+if(NOT TARGET zuv-screenshots)
+    add_subdirectory(${PROJECT_SOURCE_DIR}/tools ${PROJECT_BINARY_DIR}/tools)
+endif()
+foreach(dpi 96 144 192)
+    set(prefix ${wine_prefix})
+    set(fixture wine)
+    if(NOT dpi EQUAL 96)
+        set(prefix ${wine_prefix}-${dpi}dpi)
+        set(fixture wine_${dpi}dpi)
+        add_test(NAME wine_prefix_${dpi}dpi
+                 COMMAND ${PROJECT_SOURCE_DIR}/tools/windows/wine-prefix.sh ${prefix} ${dpi})
+        set_tests_properties(wine_prefix_${dpi}dpi PROPERTIES FIXTURES_SETUP ${fixture} LABELS unit)
+        foreach(test tst_geometry tst_flow)
+            add_test(NAME ${test}_${dpi}dpi
+                     COMMAND ${x_session} ${PROJECT_SOURCE_DIR}/tools/windows/wine.sh ${prefix}
+                             $<TARGET_FILE:${test}>)
+            set_tests_properties(${test}_${dpi}dpi PROPERTIES LABELS window
+                                 FIXTURES_REQUIRED ${fixture} RUN_SERIAL ON)
+        endforeach()
+    endif()
+    add_test(NAME e2e_scale_${dpi}dpi
+             COMMAND ${x_session} ${CMAKE_CURRENT_SOURCE_DIR}/e2e_scale.sh --wine ${prefix}
+                     $<TARGET_FILE:zuv> ${CMAKE_CURRENT_SOURCE_DIR}/data/odd-yes-report.txt
+                     $<TARGET_FILE:zuv-screenshots> ${CMAKE_CURRENT_BINARY_DIR}/screenshots/${dpi}dpi
+                     ${dpi})
+    set_tests_properties(e2e_scale_${dpi}dpi PROPERTIES LABELS window
+                         FIXTURES_REQUIRED ${fixture} RUN_SERIAL ON)
+endforeach()
