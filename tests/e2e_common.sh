@@ -49,6 +49,8 @@ geometry_of() {
     xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
                              /Width:/ { w = $2 } /Height:/ { h = $2 } END { print x, y, w, h }'
 }
+# Frame extents "left right top bottom", as the window manager sets them.
+extents() { xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g'; }
 # The outer frame as the program sizes it, "x y width height": the client area with the frame
 # extents the window manager sets, which is what the user sees (mutter's frame window also
 # holds invisible resize borders). Under Wine the X window is the whole Windows window
@@ -62,7 +64,7 @@ outer_of() {
         echo $((x + 4)) "$y" $((w - 8)) $((h - 4))
     else
         read -r x y w h < <(geometry_of "$window")
-        read -r l r t b < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+        read -r l r t b < <(extents)
         echo $((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))
     fi
 }
@@ -135,3 +137,72 @@ ended_with_status_0() {
     pid=
 }
 
+
+# The report in FILE (report.txt unless given) is the expected one, or soon will be.
+report_is_expected() {
+    local file=${1:-report.txt}
+    eventually cmp -s "$file" "$expected" && return
+    [ -e "$file" ] || fail "no $file"
+    od -An -c "$file" >&2
+    fail "$file differs"
+}
+
+# All 114 statements answered by clicks through ANSWER (a function taking FROM and TO, as
+# answer does) bring the expected report.txt.
+full_run_by_clicks() {
+    echo "a full run by clicks writes the expected report.txt"
+    "$1" 1 114
+    report_is_expected
+}
+
+click_exit() {
+    echo "«Выход» ends the program with status 0"
+    click 224 210
+    ended_with_status_0
+}
+
+# The close box sits at the right end of the title bar under each window manager tested, and
+# in the caption Wine's desktop draws.
+click_close_box() {
+    local fx fy fw t
+    read -r fx fy fw _ < <(outer_of)
+    if [ -n "$wine_prefix" ]; then
+        xdotool mousemove $((fx + fw - 10)) $((fy + 10)) click 1
+    else
+        read -r _ _ t _ < <(extents)
+        xdotool mousemove $((fx + fw - 14)) $((fy + t / 2)) click 1
+    fi
+}
+
+# A new window closed by its close box after ten answers through ANSWER: the program ends with
+# status 0, and the report.txt of an earlier run stays as it was, as does its copy earlier.txt.
+close_box_midway() {
+    echo "the close box midway leaves an existing report.txt as it was"
+    printf 'an earlier report\r\n' >report.txt
+    cp report.txt earlier.txt
+    launch
+    click_start
+    "$1" 1 10
+    click_close_box
+    ended_with_status_0
+    cmp -s report.txt earlier.txt || fail "report.txt changed"
+}
+
+window_count_is() { [ "$(windows_of "$pid" | wc -l)" -eq "$1" ]; }
+
+# report.txt is made an empty directory; a new window's full run through ANSWER then brings an
+# error box, which Return closes; the results stay on screen, and «Выход» ends the program.
+# report.txt is left a directory.
+report_taken_by_a_directory() {
+    echo "report.txt taken by a directory: an error box, then the results stay on screen"
+    rm -f report.txt
+    mkdir report.txt
+    launch
+    click_start
+    "$1" 1 114
+    eventually window_count_is 2 || fail "no error box"
+    xdotool key Return
+    eventually window_count_is 1 || fail "the error box did not close"
+    [ -d report.txt ] && [ -z "$(ls -A report.txt)" ] || fail "report.txt is not an empty directory now"
+    click_exit
+}

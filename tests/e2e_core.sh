@@ -12,8 +12,6 @@ set -euo pipefail
 
 . "$(dirname "$0")/e2e_common.sh"
 
-# Frame extents "left right top bottom", as the window manager sets them.
-extents() { xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g'; }
 # The free area "x y width height": the window manager's work area of the current desktop,
 # or the whole screen where it sets none.
 free_area() {
@@ -47,13 +45,6 @@ answer_quickly() {
     done
     xdotool "${steps[@]}"
 }
-# The close box sits at the right end of the title bar under each of these window managers.
-click_close_box() {
-    local fx fy fw t
-    read -r fx fy fw _ < <(outer_of)
-    read -r _ _ t _ < <(extents)
-    xdotool mousemove $((fx + fw - 14)) $((fy + t / 2)) click 1
-}
 
 read -r ax ay aw ah < <(free_area)
 corner="$((ax + (aw - 450) / 2)) $((ay + (ah - 300) / 2))"
@@ -70,37 +61,12 @@ want="$corner $(expected_size 250 434 210)"
 echo "questioning: $want"
 eventually frame_is "$want" || fail "outer frame $(outer_of), not $want"
 
-echo "a full run by clicks writes the expected report.txt"
-answer_quickly 1 114
-eventually cmp -s report.txt "$expected" || { od -An -c report.txt >&2; fail "report.txt differs"; }
+full_run_by_clicks answer_quickly
 want="$corner $(expected_size 250 430 220)"
 echo "results: $want"
 eventually frame_is "$want" || fail "outer frame $(outer_of), not $want"
-echo "«Выход» ends the program with status 0"
-click 224 210
-ended_with_status_0
+click_exit
 
-echo "the close box midway leaves an existing report.txt as it was"
-printf 'an earlier report\r\n' >report.txt
-cp report.txt earlier.txt
-launch
-click_start
-answer_quickly 1 10
-click_close_box
-ended_with_status_0
-cmp -s report.txt earlier.txt || fail "report.txt changed"
-
-echo "report.txt taken by a directory: an error box, then the results stay on screen"
-rm report.txt earlier.txt
-mkdir report.txt
-launch
-click_start
-answer_quickly 1 114
-window_count_is() { [ "$(windows_of "$pid" | wc -l)" -eq "$1" ]; }
-eventually window_count_is 2 || fail "no error box"
-xdotool key Return
-eventually window_count_is 1 || fail "the error box did not close"
-[ -d report.txt ] && [ -z "$(ls -A report.txt)" ] || fail "report.txt is not an empty directory now"
-click 224 210
-ended_with_status_0
+close_box_midway answer_quickly
+report_taken_by_a_directory answer_quickly
 echo "PASS"

@@ -12,8 +12,6 @@ set -euo pipefail
 . "$(dirname "$0")/e2e_common.sh"
 mode=$3
 
-# Frame extents "left right top bottom" of the window, as the window manager sets them.
-extents() { xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g'; }
 # The client area holds controls reaching to (x, y), in the program's pixels.
 client_holds() {
     local w h
@@ -89,9 +87,7 @@ scaled)
     ;;
 esac
 
-echo "a full run writes the expected report.txt"
-answer 1 114
-eventually cmp -s report.txt "$expected" || { od -An -c report.txt >&2; fail "report.txt differs"; }
+full_run_by_clicks answer
 echo "results: «Выход» inside the client area, the frame grown by at most the shortfall"
 eventually client_holds 430 220 || fail "client $(geometry_of "$window") cuts the results or «Выход»"
 if [ "$scale" = 1 ]; then
@@ -99,6 +95,5 @@ if [ "$scale" = 1 ]; then
     eventually frame_height_is "$height" ||
         fail "frame $(geometry_of "$frame") is not $height high"
 fi
-click 224 210
-ended_with_status_0
+click_exit
 echo "PASS"

@@ -33,7 +33,6 @@ report_writes() {
     closed=$(grep -cE '^CLOSE_WRITE(,CLOSE)? report\.txt$' "$watch_log/events" || true)
     echo $((appeared > closed ? appeared : closed))
 }
-window_count_is() { [ "$(windows_of "$pid" | wc -l)" -eq "$1" ]; }
 # The save dialog, by its own title: under Wine it lacks the program's name, which Qt adds on
 # X11. The X server is the test's own, so no other program's window can match.
 save_dialog() { [ -n "$(xdotool search --onlyvisible --name 'в другой файл' 2>/dev/null)" ]; }
@@ -77,25 +76,10 @@ echo "questioning: 450 x 250, same top-left corner"
 click_start
 eventually frame_is "$fx $fy 450 250" || fail "frame is at $(outer_of), not $fx $fy 450 250"
 
-echo "a full run by clicks writes the expected report.txt"
-answer 1 114
-eventually test -s report.txt || fail "no report.txt"
-eventually cmp -s report.txt "$expected" || { od -An -c report.txt >&2; fail "report.txt differs"; }
+full_run_by_clicks answer
+click_exit
 
-echo "«Выход» ends the program with status 0"
-click 224 210
-ended_with_status_0
-
-echo "the close box midway leaves an existing report.txt as it was"
-printf 'an earlier report\r\n' >report.txt
-cp report.txt earlier.txt
-launch
-click_start
-answer 1 10
-read -r fx fy fw _ < <(outer_of)
-xdotool mousemove $((fx + fw - 10)) $((fy + 10)) click 1
-ended_with_status_0
-cmp -s report.txt earlier.txt || fail "report.txt changed"
+close_box_midway answer
 
 # An X11 matter: on Wine's desktop the X window is Wine's, not the program's.
 if [ -z "$wine_prefix" ]; then
@@ -113,7 +97,7 @@ rm -f report.txt earlier.txt
 launch
 eventually is_active || fail "the window never got the keyboard"
 answer_all_by_keys
-eventually cmp -s report.txt "$expected" || { od -An -c report.txt >&2; fail "report.txt differs"; }
+report_is_expected
 # The focus is in the results box: Tab reaches «Выход», Space presses it.
 xdotool key Tab space
 ended_with_status_0
@@ -153,7 +137,7 @@ for n in $(seq 1 114); do
     xdotool keyup "${held_keys[h % 2]}"
     h=$((h + 1))
 done
-eventually cmp -s report.txt "$expected" || { od -An -c report.txt >&2; fail "report.txt differs"; }
+report_is_expected
 echo "held keys answering one statement each: $h of ${#holds[@]}"
 xdotool key Tab space
 ended_with_status_0
@@ -169,21 +153,9 @@ eventually test -s report.txt || fail "no report.txt"
 sleep 1 # room for the second click to act, were it let through
 kill -0 "$pid" 2>/dev/null || fail "the second click closed the program"
 [ "$(report_writes)" -eq 1 ] || { cat "$watch_log/events" >&2; fail "report.txt written $(report_writes) times"; }
-click 224 210
-ended_with_status_0
+click_exit
 
-echo "report.txt taken by a directory: an error box, then the results stay on screen"
-rm report.txt
-mkdir report.txt
-launch
-click_start
-answer 1 114
-eventually window_count_is 2 || fail "no error box"
-xdotool key Return
-eventually window_count_is 1 || fail "the error box did not close"
-[ -d report.txt ] && [ -z "$(ls -A report.txt)" ] || fail "report.txt is not an empty directory now"
-click 224 210
-ended_with_status_0
+report_taken_by_a_directory answer
 
 echo "report.txt taken by a directory: the results saved to a file named in the save dialog"
 if [ -n "$wine_prefix" ]; then
@@ -210,12 +182,11 @@ xdotool key Home shift+End
 xdotool type --delay 30 "$typed"
 xdotool key Return
 eventually test -s "$saved" || { find "$other" >&2; fail "nothing saved at $saved"; }
-cmp -s "$saved" "$expected" || { od -An -c "$saved" >&2; fail "$saved differs"; }
+report_is_expected "$saved"
 eventually no_save_dialog || fail "the save dialog stayed"
 window_count_is 1 || fail "a box is still open"
 [ -d report.txt ] && [ -z "$(ls -A report.txt)" ] || fail "report.txt is not an empty directory now"
-click 224 210
-ended_with_status_0
+click_exit
 
 if [ -n "$wine_prefix" ]; then
     echo "Windows: starts with neither DISPLAY nor WAYLAND_DISPLAY, which Windows never sets"
@@ -227,8 +198,7 @@ if [ -n "$wine_prefix" ]; then
     window=$(any_window)
     frame=$window
     eventually frame_is "$centred" || fail "frame is at $(outer_of), not $centred"
-    read -r fx fy fw _ < <(outer_of)
-    xdotool mousemove $((fx + fw - 10)) $((fy + 10)) click 1
+    click_close_box
     ended_with_status_0
 fi
 
