@@ -137,7 +137,6 @@ ended_with_status_0() {
     pid=
 }
 
-
 # The report in FILE (report.txt unless given) is the expected one, or soon will be.
 report_is_expected() {
     local file=${1:-report.txt}

@@ -31,7 +31,7 @@ extra_h=$((h - $(scaled 300)))
 echo "a full run by keys writes the expected report.txt"
 eventually is_active || fail "the window never got the keyboard"
 answer_all_by_keys
-eventually cmp -s report.txt "$expected" || { od -An -c report.txt >&2; fail "report.txt differs"; }
+report_is_expected
 xdotool key Tab space
 ended_with_status_0
 

@@ -54,7 +54,8 @@ options=(
     -DFEATURE_system_harfbuzz=OFF
     # A lean zuv.exe: optimised for size, and none of the parts of Qt that a window of buttons,
     # text boxes and one save dialog never reaches but a static link keeps through the style,
-    # accessibility and file-dialog code that names them.
+    # accessibility and file-dialog code that names them. (QMainWindow and QToolBar stay:
+    # Qt 6.4's widgets do not build without them.)
     -DFEATURE_optimize_size=ON
     -DFEATURE_freetype=OFF
     -DFEATURE_mimetype=OFF
@@ -78,9 +79,7 @@ options=(
     -DFEATURE_style_stylesheet=OFF
     -DFEATURE_graphicsview=OFF
     -DFEATURE_mdiarea=OFF
-    -DFEATURE_mainwindow=OFF
     -DFEATURE_dockwidget=OFF
-    -DFEATURE_toolbar=OFF
     -DFEATURE_calendarwidget=OFF
     -DFEATURE_datetimeedit=OFF
     -DFEATURE_colordialog=OFF
