@@ -73,9 +73,9 @@ frame_is() { [ "$(outer_of)" = "$1" ]; }
 # The program's scale factor: the window's pixels are this many screen pixels.
 scale=${QT_SCALE_FACTOR:-1}
 
-# Where the client area starts inside the window's X window. Under Wine that is inside Wine's
-# fixed-size dialog frame: a 3-pixel border and a 19-pixel caption.
-if [ -n "$wine_prefix" ]; then client_offset=(3 22); else client_offset=(0 0); fi
+# Where the client area starts inside the window's X window. Under Wine that is inside the
+# frame Wine draws: a 4-pixel border and a 19-pixel caption.
+if [ -n "$wine_prefix" ]; then client_offset=(4 23); else client_offset=(0 0); fi
 
 # A click at client-area pixels (x, y) of the window; "double" clicks twice in quick succession.
 click() {
