@@ -8,12 +8,14 @@
 #include "app/qttranslations.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+#include <QTimer>
 #include <QWindow>
 
 using namespace questionnaire;
@@ -90,6 +92,25 @@ void Form1Test::answer(int count, const Pattern &yes)
     auto *noButton = control<QPushButton>(form.get(), "Button2");
     for (int i = 0; i < count; ++i)
         click(yes(CurrentItem) ? yesButton : noButton);
+}
+
+QStringList Form1Test::finishClosingBoxes()
+{
+    QStringList texts;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, this, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            texts << box->text();
+            for (const QAbstractButton *button : box->buttons())
+                texts << button->text();
+            box->close();
+        }
+    });
+    closer.start(10);
+    showForm();
+    start();
+    answerAll([](int) { return false; });
+    return texts;
 }
 
 void Form1Test::reach(int answered)

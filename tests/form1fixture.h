@@ -53,6 +53,9 @@ protected:
     void answerAll(const Pattern &yes) { answer(questionnaire::StatementCount, yes); }
     // -1: at the instruction; 0 to 113: that many answered; 114: at the results (all «Нет»).
     void reach(int answered);
+    // From the start to the results with every answer «Нет», closing each message box that
+    // appears: the texts of the boxes, each followed by the texts of its buttons.
+    QStringList finishClosingBoxes();
     // A key press and release through the window, to whatever has the focus.
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
     // Tab moves on to «Нет», Shift+Tab back to «Да», the answer key presses the focused one.

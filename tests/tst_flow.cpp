@@ -310,22 +310,7 @@ void TestFlow::reportFailureSpeaksRussian()
 {
     QVERIFY(QDir().mkdir("report.txt"));
 
-    QStringList texts;
-    QTimer closer;
-    connect(&closer, &QTimer::timeout, this, [&] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            texts << box->text();
-            for (const QAbstractButton *button : box->buttons())
-                texts << button->text();
-            box->close();
-        }
-    });
-    closer.start(10);
-    showForm();
-    start();
-    answerAll([](int) { return false; });
-    closer.stop();
-
+    const QStringList texts = finishClosingBoxes();
     QVERIFY(!texts.isEmpty());
     const QString path = QDir::toNativeSeparators(QDir::current().absoluteFilePath("report.txt"));
     const QString shown = texts.join('\n').remove(path);

@@ -11,15 +11,12 @@
 
 #include "report/reportfile.h"
 
-#include <QApplication>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <windows.h>
 
@@ -38,28 +35,7 @@ private slots:
     void failureIsShownAndTheOldReportKept_data();
     void failureIsShownAndTheOldReportKept();
     void reportWrittenInACyrillicFolder();
-
-private:
-    // Answers every statement «Нет» and returns the text of each error box met on the way.
-    QStringList runCollectingBoxes();
 };
-
-QStringList TestWindowsFaults::runCollectingBoxes()
-{
-    QStringList texts;
-    QTimer closer;
-    connect(&closer, &QTimer::timeout, this, [&] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            texts << box->text();
-            box->close();
-        }
-    });
-    closer.start(10);
-    showForm();
-    start();
-    answerAll([](int) { return false; });
-    return texts;
-}
 
 void TestWindowsFaults::failureIsShownAndTheOldReportKept_data()
 {
@@ -116,10 +92,11 @@ void TestWindowsFaults::failureIsShownAndTheOldReportKept()
     };
     const auto released = qScopeGuard(release);
 
-    const QStringList boxes = runCollectingBoxes();
+    const QStringList boxes = finishClosingBoxes();
 
-    QCOMPARE(boxes, QStringList("Не удалось сохранить результаты в файл «" + nativePath + "».\n" +
-                                reason));
+    QCOMPARE(boxes, (QStringList{"Не удалось сохранить результаты в файл «" + nativePath +
+                                     "».\n" + reason,
+                                 "ОК", "Сохранить в другой файл…"}));
     // The path as every Windows user reads it: a drive, then backslashes only.
     QVERIFY2(!boxes[0].contains('/') && boxes[0].contains(":\\"), qPrintable(boxes[0]));
     QCOMPARE(linesOf(control<QPlainTextEdit>(form.get(), "Memo2")), allNoResultLines());
@@ -139,7 +116,7 @@ void TestWindowsFaults::reportWrittenInACyrillicFolder()
     QVERIFY(QDir().mkdir("Документы"));
     QVERIFY(QDir::setCurrent("Документы"));
 
-    QCOMPARE(runCollectingBoxes(), QStringList());
+    QCOMPARE(finishClosingBoxes(), QStringList());
 
     // Found under its Cyrillic name by the system itself, not only through Qt's own paths.
     const QString path = workDir->filePath("Документы/report.txt");
