@@ -102,16 +102,20 @@ is_active() {
     [ "$(xdotool getactivewindow 2>/dev/null)" = "$((active))" ] # xwininfo gives hex
 }
 
-# Every answer by keys alone, from the start button on, with the focus where the program puts
-# it: «Да» to odd statements and «Нет» to even ones, as in the expected report. Space starts
-# and answers statement 1, where the focus lands; then Tab and Return answer «Нет»,
-# Shift+Tab and Space «Да».
-answer_all_by_keys() {
+# A freshly launched window run by keys alone, with the focus where the program puts it:
+# Space starts and answers «Да» to statement 1, where the focus lands; then Tab and Return
+# answer «Нет», Shift+Tab and Space «Да», as in the expected report; from the results box Tab
+# reaches «Выход» and Space presses it.
+full_run_by_keys() {
+    eventually is_active || fail "the window never got the keyboard"
     local keys=(space space) n
     for n in $(seq 2 114); do
         if ((n % 2)); then keys+=(shift+Tab space); else keys+=(Tab Return); fi
     done
     xdotool key --delay 15 "${keys[@]}"
+    report_is_expected
+    xdotool key Tab space
+    ended_with_status_0
 }
 
 launch() {

@@ -29,11 +29,7 @@ extra_h=$((h - $(scaled 300)))
     fail "the window is $w x $h on screen"
 
 echo "a full run by keys writes the expected report.txt"
-eventually is_active || fail "the window never got the keyboard"
-answer_all_by_keys
-report_is_expected
-xdotool key Tab space
-ended_with_status_0
+full_run_by_keys
 
 echo "photographs of the window at $dpi DPI"
 rm -rf "$out"

@@ -95,12 +95,7 @@ fi
 echo "a full run by keys alone, from the start button to «Выход», writes the expected report.txt"
 rm -f report.txt earlier.txt
 launch
-eventually is_active || fail "the window never got the keyboard"
-answer_all_by_keys
-report_is_expected
-# The focus is in the results box: Tab reaches «Выход», Space presses it.
-xdotool key Tab space
-ended_with_status_0
+full_run_by_keys
 
 echo "20 keys held 1 s at different statements, Space and Return by turns: each answers one"
 rm -f report.txt
