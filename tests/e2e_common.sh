@@ -29,7 +29,26 @@ stop_program() {
 trap 'stop_program; rm -rf "$work"' EXIT
 cd "$work"
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+# What the program wrote, with every mouse button its Qt read from the X server: a failure then
+# tells clicks the program was given from clicks that never reached it.
+program_log=$work/program.log
+clicks_sent=0
+fail() {
+    echo "FAIL: $*" >&2
+    if [ -e "$program_log" ]; then
+        if [ -z "$wine_prefix" ]; then
+            echo "the test clicked $clicks_sent times in the last window started; the program" \
+                "read $(grep -c 'XI2 mouse press' "$program_log") presses and" \
+                "$(grep -c 'XI2 mouse release' "$program_log") releases" >&2
+        fi
+        if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
+            echo "the program is still running" >&2
+        fi
+        echo "the program's last messages:" >&2
+        grep -v 'qt.qpa.input.events' "$program_log" | tail -n 20 >&2 || true
+    fi
+    exit 1
+}
 
 # Polls a condition every 50 ms for up to 10 s.
 eventually() {
@@ -79,10 +98,12 @@ if [ -n "$wine_prefix" ]; then client_offset=(4 23); else client_offset=(0 0); f
 
 # A click at client-area pixels (x, y) of the window; "double" clicks twice in quick succession.
 click() {
-    local x y
+    local x y count
     read -r x y _ < <(geometry_of "$window")
     xdotool mousemove $((x + client_offset[0] + $1 * scale)) \
         $((y + client_offset[1] + $2 * scale)) click ${3:+--repeat 2 --delay 50} 1
+    count=${3:+2}
+    clicks_sent=$((clicks_sent + ${count:-1}))
     sleep 0.02
 }
 click_start() { click 223 240; }
@@ -119,8 +140,9 @@ full_run_by_keys() {
 }
 
 launch() {
-    "${launcher[@]}" "$program" &
+    QT_LOGGING_RULES=qt.qpa.input.events=true "${launcher[@]}" "$program" 2>"$program_log" &
     pid=$!
+    clicks_sent=0
     eventually window_of "$pid" >/dev/null || fail "no window appeared"
     window=$(window_of "$pid")
     if [ -n "$wine_prefix" ]; then

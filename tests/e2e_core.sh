@@ -44,6 +44,7 @@ answer_quickly() {
         steps+=(mousemove $((x + spot)) $((y + 197)) click 1 sleep 0.02)
     done
     xdotool "${steps[@]}"
+    clicks_sent=$((clicks_sent + $2 - $1 + 1))
 }
 
 read -r ax ay aw ah < <(free_area)
