@@ -12,6 +12,7 @@
 #include "ui/outerframe.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
@@ -71,6 +72,8 @@ private slots:
     void initialLayout_data();
     void initialLayout();
     void captionsAndFonts();
+    void fontsAreTheFacesTheLayoutIsMadeFor_data();
+    void fontsAreTheFacesTheLayoutIsMadeFor();
     void windowIsFixedWithCloseBoxOnly();
     void outerFrameShrinksFromTheBottom();
     void thickFrameNeverHidesAControl_data();
@@ -142,6 +145,43 @@ void TestGeometry::captionsAndFonts()
     QCOMPARE(control<QGroupBox>(form.get(), "Box1")->palette().color(QPalette::WindowText),
              QColor(Qt::blue));
     QCOMPARE(control<QGroupBox>(form.get(), "Box1")->font().pixelSize(), 11);
+}
+
+// The window asks for fonts by their Windows names; the system picks the face that draws them
+// (fontconfig on Linux, the test prefix's font substitutes under Wine). The layout is made for
+// DejaVu Sans and Liberation Serif: the same widths and heights show those are the faces drawn.
+void TestGeometry::fontsAreTheFacesTheLayoutIsMadeFor_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("face");
+    const QString sans = QStringLiteral("DejaVu Sans");
+    const QString serif = QStringLiteral("Liberation Serif");
+    QTest::newRow("window") << "Form1" << sans;
+    QTest::newRow("start button, bold") << "bgntest" << sans;
+    QTest::newRow("instruction") << "Memo1" << sans;
+    QTest::newRow("statement counter") << "Box1" << sans;
+    QTest::newRow("statement, bold") << "Label1" << serif;
+}
+
+void TestGeometry::fontsAreTheFacesTheLayoutIsMadeFor()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, face);
+
+    showForm();
+    const QWidget *widget =
+        name == form->objectName() ? form.get() : form->findChild<QWidget *>(name);
+    QVERIFY(widget);
+    QFont wanted(face);
+    wanted.setPixelSize(widget->font().pixelSize());
+    wanted.setBold(widget->font().bold());
+    QCOMPARE(QFontInfo(wanted).family(), face);
+
+    const QString sample = QStringLiteral("Утверждение № 47 из 114 Начать тестирование Выход");
+    const QFontMetricsF shown(widget->font(), widget);
+    const QFontMetricsF made(wanted, widget);
+    QCOMPARE(shown.horizontalAdvance(sample), made.horizontalAdvance(sample));
+    QCOMPARE(shown.height(), made.height());
 }
 
 void TestGeometry::windowIsFixedWithCloseBoxOnly()
