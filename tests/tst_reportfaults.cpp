@@ -12,28 +12,46 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <sys/fsuid.h>
+#include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
+#include <array>
+#include <cerrno>
+#include <cstring>
 #include <functional>
 
 using report::ReportError;
 
 // Faults made on purpose around the report file: a full disk, a file-size limit, a directory
-// that takes no new files. They need Unix facilities (mounts, resource limits).
+// that takes no new files. They need Unix facilities (mounts, resource limits). CTest runs the
+// suite in a user and mount namespace of its own, where any user may mount a tmpfs.
 
 namespace {
 
 // Makes a fault around a directory holding an old report and returns what undoes it; returns
-// nothing where the fault cannot be made (mounting needs root).
+// nothing where the fault cannot be made (mounting outside such a namespace needs root).
 using Fault = std::function<std::function<void()>(const QString &dir)>;
-
-constexpr uid_t Nobody = 65534;
 
 bool run(const QString &program, const QStringList &arguments)
 {
     return QProcess::execute(program, arguments) == 0;
+}
+
+// Root, whether the real one or a namespace's, passes every permission check; without these
+// capabilities the file system checks the modes as for anyone. Returns what restores them.
+std::function<void()> dropPermissionOverrides()
+{
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> caps{};
+    if (syscall(SYS_capget, &header, caps.data()) != 0)
+        qFatal("cannot read the capabilities: %s", std::strerror(errno));
+    const auto before = caps;
+    caps[0].effective &= ~(1U << CAP_DAC_OVERRIDE | 1U << CAP_DAC_READ_SEARCH | 1U << CAP_FOWNER);
+    if (syscall(SYS_capset, &header, caps.data()) != 0)
+        qFatal("cannot drop the capabilities: %s", std::strerror(errno));
+    return [header, before]() mutable { syscall(SYS_capset, &header, before.data()); };
 }
 
 } // namespace
@@ -92,27 +110,14 @@ void TestReportFaults::failureKeepsTheOldReport_data()
     // Written in place, the old report would be truncated before the new one was known to fit.
     QTest::newRow("directory takes no new files, report.txt writable")
         << Fault([](const QString &dir) {
-               const QString path = QDir(dir).filePath("report.txt");
-               writeBytes(path, "old report\r\n");
+               writeBytes(QDir(dir).filePath("report.txt"), "old report\r\n");
                QFile::setPermissions(dir, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther |
                                               QFile::ExeOther);
-               const auto restore = [dir] {
+               const auto restoreCapabilities = dropPermissionOverrides();
+               return std::function<void()>([dir, restoreCapabilities] {
+                   restoreCapabilities();
                    QFile::setPermissions(dir,
                                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-               };
-               if (geteuid() != 0)
-                   return std::function<void()>(restore);
-               // Root passes every permission check; as nobody, the file system checks them.
-               QFile::setPermissions(QFileInfo(dir).path(), QFile::ReadOwner | QFile::WriteOwner |
-                                                                QFile::ExeOwner | QFile::ExeOther);
-               if (chown(qPrintable(path), Nobody, Nobody) != 0)
-                   qFatal("cannot give report.txt to nobody: %s", std::strerror(errno));
-               setfsuid(Nobody);
-               setfsgid(Nobody);
-               return std::function<void()>([restore] {
-                   setfsuid(0);
-                   setfsgid(0);
-                   restore();
                });
            })
         << "Нет прав на запись в эту папку или в этот файл.";
@@ -121,8 +126,12 @@ void TestReportFaults::failureKeepsTheOldReport_data()
         if (!run("mount", {"-t", "tmpfs", "-o", "size=16k", "tmpfs", dir}))
             return std::function<void()>();
         writeBytes(QDir(dir).filePath("report.txt"), "old report\r\n");
-        run("mount", {"-o", "remount,ro", dir});
-        return std::function<void()>([dir] { run("umount", {dir}); });
+        const auto unmount = [dir] { run("umount", {dir}); };
+        if (!run("mount", {"-t", "tmpfs", "-o", "remount,ro", "tmpfs", dir})) {
+            unmount();
+            return std::function<void()>();
+        }
+        return std::function<void()>(unmount);
     }) << "Диск доступен только для чтения.";
 }
 
@@ -138,7 +147,8 @@ void TestReportFaults::failureKeepsTheOldReport()
 
     const std::function<void()> undo = fault(dir);
     if (!undo)
-        QSKIP("the fault cannot be made here (mounting needs root)");
+        QSKIP("the fault cannot be made here: run the suite through ctest, which gives it a mount "
+              "namespace");
     const auto guard = qScopeGuard(undo);
     const QStringList entries = entriesOf(dir);
     const QByteArray old = readAll(path);
