@@ -12,17 +12,19 @@ BUILD_PACKAGES := cmake ninja-build g++ make qt6-base-dev qt6-base-private-dev q
 # The .deb: shlibdeps, and the checks a distribution runs on it and on the sources: hardening
 # (devscripts), metadata, manual pages, and the licence of every file (reuse, which reads git).
 PACKAGE_PACKAGES := dpkg-dev file desktop-file-utils appstream lintian devscripts man-db reuse git
-# The real-window test: an X server, a window manager, tools to drive and measure it and one to
-# watch the report being written; and the Russian locale in which the error box is checked
-# for English.
-WINDOW_PACKAGES := xvfb openbox xdotool x11-utils inotify-tools locales dbus-daemon
+# An X server of its own under openbox, as the screenshots, the benchmark and every real-window
+# test run the program.
+X_SESSION_PACKAGES := xvfb openbox x11-utils dbus-daemon
+# The real-window test: tools to drive and measure the window and one to watch the report being
+# written; and the Russian locale in which the error box is checked for English.
+WINDOW_PACKAGES := $(X_SESSION_PACKAGES) xdotool inotify-tools locales
 # The desktops' own window managers for the real-window test's core run: KDE's with its Breeze
 # frames, GNOME's, Xfce's and MATE's (whose package leaves out the mouse settings it reads).
 DESKTOP_WM_PACKAGES := kwin-x11 kwin-style-breeze mutter xfwm4 marco mate-settings-daemon-common
 # The screen-reader test: Orca, the accessibility bus it listens on, and a private session bus.
 SCREEN_READER_PACKAGES := orca at-spi2-core dbus-daemon
-# The benchmark reads the X server directly.
-BENCH_PACKAGES := libxcb1-dev
+# The check that the sources keep the tree's .clang-format (git lists them).
+STYLE_PACKAGES := clang-format git
 # zuv.exe's tests: Wine and the real-window test's X session, the fonts Wine maps the window's
 # fonts to, and the tools that read the exe's resources and the zip.
 # (tools/windows/build-qt.sh installs what the Windows build itself needs.)
@@ -31,34 +33,42 @@ WINDOWS_TEST_PACKAGES := wine64 $(WINDOW_PACKAGES) fonts-liberation2 fonts-dejav
 # icon.
 WINDOWS_BUILD_PACKAGES := qt6-translations-l10n librsvg2-bin icoutils
 
-.PHONY: run test package screenshots bench deps test-deps bench-deps build-default build-sanitize \
-	build-tools windows test-windows configure-windows windows-test-deps
+.PHONY: run test check format package screenshots bench deps test-deps session-deps build-default \
+	build-debug build-sanitize build-tools windows test-windows configure-windows windows-test-deps
 
 run: build-default
 	build/default/app/zuv
 
 # The whole suite as built in the C locale; the unit suites and the real-window test again in
 # the Russian locale; and under AddressSanitizer and UndefinedBehaviorSanitizer all but the
-# package and the runs under other desktops and the screen reader, which add no code path.
-# Every tool is installed, so a skipped test or row here means a broken set-up.
+# package, the source format and the runs under other desktops and the screen reader, which add
+# no code path. Every tool is installed, so a skipped test or row here means a broken set-up.
 test: build-default build-sanitize test-deps
 	tools/ctest-no-skips.sh default
 	tools/ctest-no-skips.sh default-ru
 	tools/ctest-no-skips.sh sanitize
 
+# The inner loop: the debug build and its unit and offscreen suites, no window manager, screen
+# reader or Wine.
+check: build-debug
+	tools/ctest-no-skips.sh unit
+
+# Rewrites the sources in the tree's .clang-format, as the format test expects them.
+format:
+	@tools/install-deps.sh $(STYLE_PACKAGES)
+	git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format -i
+
 package: build-default
 	@tools/install-deps.sh $(PACKAGE_PACKAGES)
 	cd build/default && cpack
 
-screenshots: build-tools test-deps
+screenshots: build-tools session-deps
 	tools/x-session.sh build/tools/tools/zuv-screenshots docs
 
-bench: build-tools test-deps
+bench: build-tools session-deps
 	bench/run.sh build/tools
 
-build-tools: bench-deps
-
-build-default build-sanitize build-tools: build-%: deps
+build-default build-debug build-sanitize build-tools: build-%: deps
 	cmake --preset $*
 	cmake --build --preset $*
 
@@ -82,15 +92,9 @@ configure-windows:
 	    ZUV_QT_WINDOWS=$$qt "$$qt/bin/qt-cmake" --preset windows $$fresh
 
 windows-test-deps:
-	@tools/install-deps.sh $(WINDOWS_TEST_PACKAGES)
-
-deps:
-	@tools/install-deps.sh $(BUILD_PACKAGES)
-
-test-deps:
 	@tools/install-deps.sh $(WINDOW_PACKAGES) $(DESKTOP_WM_PACKAGES) $(SCREEN_READER_PACKAGES) \
-	    $(PACKAGE_PACKAGES)
+	    $(PACKAGE_PACKAGES) $(STYLE_PACKAGES)
 	@tools/install-locale.sh ru_RU.UTF-8
 
-bench-deps:
-	@tools/install-deps.sh $(BENCH_PACKAGES)
+session-deps:
+	@tools/install-deps.sh $(X_SESSION_PACKAGES)

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The ZUV developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Every C++ source that git tracks is laid out as the tree's .clang-format says; `make format`
+# rewrites those that are not.
+# Usage: format_test.sh SOURCE_DIR
+set -euo pipefail
+. "$(dirname "$0")/../tools/require.sh"
+require clang-format git
+
+cd "$1"
+git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror ||
+    { echo "FAIL: the files above differ from .clang-format; make format rewrites them" >&2; exit 1; }
