@@ -61,9 +61,9 @@ void holdWhileConnecting(QtMsgType type, const QMessageLogContext &context, cons
     }
     print(firstLine());
     for (const HeldMessage &message : std::as_const(held))
-        print(qFormatLogMessage(message.type,
-                                QMessageLogContext(nullptr, 0, nullptr, message.category.constData()),
-                                message.text));
+        print(qFormatLogMessage(
+            message.type, QMessageLogContext(nullptr, 0, nullptr, message.category.constData()),
+            message.text));
     print(qFormatLogMessage(type, context, text));
     std::_Exit(EXIT_FAILURE);
 }

@@ -6,8 +6,10 @@
 # dpkg-buildflags exists it names the flags, as those that hardening=+all adds to a build
 # without hardening; elsewhere the presets name the same set. Debug builds (the sanitizer
 # build among them) go without: _FORTIFY_SOURCE needs optimisation. The flags are ELF ones,
-# so a Windows build goes without too.
-if(WIN32)
+# so a Windows build goes without too. A packager whose own tooling adds the flags turns
+# ZUV_HARDENING off.
+option(ZUV_HARDENING "Harden release builds" ON)
+if(WIN32 OR NOT ZUV_HARDENING)
     return()
 endif()
 

@@ -38,7 +38,6 @@ QList<int> gradesShown(const QPlainTextEdit *memo)
     return grades;
 }
 
-
 } // namespace
 
 class TestFlow : public Form1Test {
@@ -345,8 +344,8 @@ void TestFlow::resultsSavedToAnotherFile()
     // Answered through its widgets; the platform's own dialog meets the respondent in the
     // real-window test.
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
-    const auto nativeAgain = qScopeGuard(
-        [] { QApplication::setAttribute(Qt::AA_DontUseNativeDialogs, false); });
+    const auto nativeAgain =
+        qScopeGuard([] { QApplication::setAttribute(Qt::AA_DontUseNativeDialogs, false); });
     QVERIFY(QDir().mkdir("report.txt"));
     const QString report = QDir::current().absoluteFilePath("report.txt");
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);

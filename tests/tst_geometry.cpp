@@ -40,7 +40,6 @@ double luminance(QColor c)
     return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
 }
 
-
 // Contrast between a picture's background (its commonest colour) and the pixel that differs
 // most from it, as the WCAG ratio: 21 for black on white, 1 for no text at all.
 double contrastOf(const QImage &image)
@@ -61,7 +60,6 @@ double contrastOf(const QImage &image)
     }
     return best;
 }
-
 
 } // namespace
 

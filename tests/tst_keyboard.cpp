@@ -34,7 +34,6 @@ QString accessibleText(QObject *object, QAccessible::Text which)
     return iface ? iface->text(which) : QString();
 }
 
-
 // The notifications shown to assistive technology, by their text. Qt 6.4 tells a screen reader
 // a changed name or description without the new text, so Orca cannot read those; it reads a
 // notification as it appears.

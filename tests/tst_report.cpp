@@ -166,10 +166,11 @@ void TestReport::reasonForAnUnlistedCode_data()
     QTest::addColumn<QString>("qtText");
     QTest::addColumn<QString>("reason");
 
-    QTest::newRow("no system error: Qt's own reason")
-        << 0 << "Имя файла ссылается на каталог" << "Имя файла ссылается на каталог";
+    QTest::newRow("no system error: Qt's own reason") << 0 << "Имя файла ссылается на каталог"
+                                                      << "Имя файла ссылается на каталог";
     QTest::newRow("a code the program has no sentence for: the system's text and its number")
-        << 12345 << "Unknown error 12345" << "Unknown error 12345 (код ошибки 12345)";
+        << 12345 << "Unknown error 12345"
+        << "Unknown error 12345 (код ошибки 12345)";
 }
 
 void TestReport::reasonForAnUnlistedCode()

@@ -94,9 +94,9 @@ void TestWindowsFaults::failureIsShownAndTheOldReportKept()
 
     const QStringList boxes = finishClosingBoxes();
 
-    QCOMPARE(boxes, (QStringList{"Не удалось сохранить результаты в файл «" + nativePath +
-                                     "».\n" + reason,
-                                 "ОК", "Сохранить в другой файл…"}));
+    QCOMPARE(boxes,
+             (QStringList{"Не удалось сохранить результаты в файл «" + nativePath + "».\n" + reason,
+                          "ОК", "Сохранить в другой файл…"}));
     // The path as every Windows user reads it: a drive, then backslashes only.
     QVERIFY2(!boxes[0].contains('/') && boxes[0].contains(":\\"), qPrintable(boxes[0]));
     QCOMPARE(linesOf(control<QPlainTextEdit>(form.get(), "Memo2")), allNoResultLines());

@@ -11,7 +11,7 @@
 
 #include <cmath>
 
-DoubleClickFilter::DoubleClickFilter(QWidget *window) : QObject(window), window(window)
+DoubleClickFilter::DoubleClickFilter(QWidget *guarded) : QObject(guarded), window(guarded)
 {
     window->installEventFilter(this);
 }

@@ -17,7 +17,7 @@ class DoubleClickFilter : public QObject {
     Q_OBJECT
 
 public:
-    explicit DoubleClickFilter(QWidget *window);
+    explicit DoubleClickFilter(QWidget *guarded);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -12,7 +12,7 @@
 #include <QWidget>
 #include <QWindow>
 
-OuterFrame::OuterFrame(QWidget *window) : QObject(window), window(window)
+OuterFrame::OuterFrame(QWidget *framed) : QObject(framed), window(framed)
 {
     window->installEventFilter(this);
     // A theme change of the window manager shows only as a changed property of the window,

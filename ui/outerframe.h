@@ -29,7 +29,7 @@ class OuterFrame : public QObject {
     Q_OBJECT
 
 public:
-    explicit OuterFrame(QWidget *window);
+    explicit OuterFrame(QWidget *framed);
 
     // Sets the outer size and fits the client area to it and to the visible controls; a
     // shown window keeps its top-left corner.

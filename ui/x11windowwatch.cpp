@@ -8,7 +8,7 @@
 
 #include <xcb/xcb.h>
 
-X11WindowWatch::X11WindowWatch(QWidget *window) : QObject(window), window(window)
+X11WindowWatch::X11WindowWatch(QWidget *watched) : QObject(watched), window(watched)
 {
     QCoreApplication::instance()->installNativeEventFilter(this);
 }

@@ -16,7 +16,7 @@ class X11WindowWatch : public QObject, public QAbstractNativeEventFilter {
     Q_OBJECT
 
 public:
-    explicit X11WindowWatch(QWidget *window);
+    explicit X11WindowWatch(QWidget *watched);
     ~X11WindowWatch() override;
 
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;

@@ -6,7 +6,7 @@
 #include <QWidget>
 
 // No X server here: nothing to watch, and Qt reports what there is.
-X11WindowWatch::X11WindowWatch(QWidget *window) : QObject(window), window(window) {}
+X11WindowWatch::X11WindowWatch(QWidget *watched) : QObject(watched), window(watched) {}
 
 X11WindowWatch::~X11WindowWatch() = default;
 

@@ -90,6 +90,9 @@ options=(
     -DFEATURE_splashscreen=OFF
     -DFEATURE_syntaxhighlighter=OFF
     -DFEATURE_keysequenceedit=OFF
+    # The Direct2D platform plugin: zuv.exe links the Windows one only. (Direct2D itself stays,
+    # for the DirectWrite font engine the window's text is drawn with.)
+    -DFEATURE_direct2d1_1=OFF
 )
 # OpenGL stays on (dynamic, the default): with it off the 6.4 Windows plugin does not compile.
 
