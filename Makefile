@@ -92,6 +92,12 @@ configure-windows:
 	    ZUV_QT_WINDOWS=$$qt "$$qt/bin/qt-cmake" --preset windows $$fresh
 
 windows-test-deps:
+	@tools/install-deps.sh $(WINDOWS_TEST_PACKAGES)
+
+deps:
+	@tools/install-deps.sh $(BUILD_PACKAGES)
+
+test-deps:
 	@tools/install-deps.sh $(WINDOW_PACKAGES) $(DESKTOP_WM_PACKAGES) $(SCREEN_READER_PACKAGES) \
 	    $(PACKAGE_PACKAGES) $(STYLE_PACKAGES)
 	@tools/install-locale.sh ru_RU.UTF-8
