@@ -15,9 +15,10 @@ PACKAGE_PACKAGES := dpkg-dev file desktop-file-utils appstream lintian devscript
 # An X server of its own under openbox, as the screenshots, the benchmark and every real-window
 # test run the program.
 X_SESSION_PACKAGES := xvfb openbox x11-utils dbus-daemon
-# The real-window test: tools to drive and measure the window and one to watch the report being
-# written; and the Russian locale in which the error box is checked for English.
-WINDOW_PACKAGES := $(X_SESSION_PACKAGES) xdotool inotify-tools locales
+# The real-window tests: Debian's Python and its X library, which measure the window, xdotool,
+# which drives it, and a tool to watch the report being written; and the Russian locale in
+# which the error box is checked for English.
+WINDOW_PACKAGES := $(X_SESSION_PACKAGES) python3-xlib xdotool inotify-tools locales
 # The desktops' own window managers for the real-window test's core run: KDE's with its Breeze
 # frames, GNOME's, Xfce's and MATE's (whose package leaves out the mouse settings it reads).
 DESKTOP_WM_PACKAGES := kwin-x11 kwin-style-breeze mutter xfwm4 marco mate-settings-daemon-common

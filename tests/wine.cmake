@@ -20,9 +20,11 @@ foreach(test ${window_tests})
     set_property(TARGET ${test} PROPERTY CROSSCOMPILING_EMULATOR ${x_session} ${wine})
 endforeach()
 
+set(realwindow ${CMAKE_CURRENT_SOURCE_DIR}/realwindow/realwindow.py)
+set(expected_report ${CMAKE_CURRENT_SOURCE_DIR}/data/odd-yes-report.txt)
 add_test(NAME e2e_window
-         COMMAND ${x_session} ${CMAKE_CURRENT_SOURCE_DIR}/e2e_window.sh --wine ${wine_prefix}
-                 $<TARGET_FILE:zuv> ${CMAKE_CURRENT_SOURCE_DIR}/data/odd-yes-report.txt)
+         COMMAND ${x_session} ${realwindow} window --wine ${wine_prefix} --program $<TARGET_FILE:zuv>
+                 --expected ${expected_report})
 set_tests_properties(e2e_window PROPERTIES TIMEOUT 480 LABELS window)
 set_tests_properties(${window_tests} PROPERTIES LABELS window)
 
@@ -61,10 +63,10 @@ foreach(dpi 96 144 192)
         endforeach()
     endif()
     add_test(NAME e2e_scale_${dpi}dpi
-             COMMAND ${x_session} ${CMAKE_CURRENT_SOURCE_DIR}/e2e_scale.sh --wine ${prefix}
-                     $<TARGET_FILE:zuv> ${CMAKE_CURRENT_SOURCE_DIR}/data/odd-yes-report.txt
-                     $<TARGET_FILE:zuv-screenshots> ${CMAKE_CURRENT_BINARY_DIR}/screenshots/${dpi}dpi
-                     ${dpi})
+             COMMAND ${x_session} ${realwindow} scale --wine ${prefix} --dpi ${dpi}
+                     --program $<TARGET_FILE:zuv> --expected ${expected_report}
+                     --screenshots $<TARGET_FILE:zuv-screenshots>
+                     --out ${CMAKE_CURRENT_BINARY_DIR}/screenshots/${dpi}dpi)
     set_tests_properties(e2e_scale_${dpi}dpi PROPERTIES LABELS window
                          FIXTURES_REQUIRED ${fixture} RUN_SERIAL ON)
 endforeach()
