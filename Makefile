@@ -45,14 +45,14 @@ run: build-default
 # package, the source format and the runs under other desktops and the screen reader, which add
 # no code path. Every tool is installed, so a skipped test or row here means a broken set-up.
 test: build-default build-sanitize test-deps
-	tools/ctest-no-skips.sh default
-	tools/ctest-no-skips.sh default-ru
-	tools/ctest-no-skips.sh sanitize
+	tests/harness/ctest-no-skips.sh default
+	tests/harness/ctest-no-skips.sh default-ru
+	tests/harness/ctest-no-skips.sh sanitize
 
 # The inner loop: the debug build and its unit and offscreen suites, no window manager, screen
 # reader or Wine.
 check: build-debug
-	tools/ctest-no-skips.sh unit
+	tests/harness/ctest-no-skips.sh unit
 
 # Rewrites the sources in the tree's .clang-format, as the format test expects them.
 format:
@@ -64,7 +64,7 @@ package: build-default
 	cd build/default && cpack
 
 screenshots: build-tools session-deps
-	tools/x-session.sh build/tools/tools/zuv-screenshots docs
+	tests/harness/x-session.sh build/tools/screenshots/zuv-screenshots docs
 
 bench: build-tools session-deps
 	bench/run.sh build/tools
@@ -93,6 +93,12 @@ configure-windows:
 	    ZUV_QT_WINDOWS=$$qt "$$qt/bin/qt-cmake" --preset windows $$fresh
 
 windows-test-deps:
+	@tools/install-deps.sh $(WINDOWS_TEST_PACKAGES)
+
+deps:
+	@tools/install-deps.sh $(BUILD_PACKAGES)
+
+test-deps:
 	@tools/install-deps.sh $(WINDOW_PACKAGES) $(DESKTOP_WM_PACKAGES) $(SCREEN_READER_PACKAGES) \
 	    $(PACKAGE_PACKAGES) $(STYLE_PACKAGES)
 	@tools/install-locale.sh ru_RU.UTF-8

@@ -5,10 +5,11 @@
 # of each run. The window tests and the real-window test get an X server of their own, where
 # Wine shows its desktop; the others need none.
 set(wine_prefix ${CMAKE_CURRENT_BINARY_DIR}/wine-prefix)
-set(wine ${PROJECT_SOURCE_DIR}/tools/windows/wine.sh ${wine_prefix})
-set(x_session ${PROJECT_SOURCE_DIR}/tools/x-session.sh)
+set(harness ${CMAKE_CURRENT_SOURCE_DIR}/harness)
+set(wine ${harness}/windows/wine.sh ${wine_prefix})
+set(x_session ${harness}/x-session.sh)
 
-add_test(NAME wine_prefix COMMAND ${PROJECT_SOURCE_DIR}/tools/windows/wine-prefix.sh ${wine_prefix})
+add_test(NAME wine_prefix COMMAND ${harness}/windows/wine-prefix.sh ${wine_prefix})
 set_tests_properties(wine_prefix PROPERTIES FIXTURES_SETUP wine LABELS unit)
 
 foreach(test tst_scoring tst_statementbank tst_report tst_startup)
@@ -42,9 +43,6 @@ set_tests_properties(windows_package PROPERTIES LABELS unit)
 # so each scale has a prefix of its own rather than one switched back and forth between tests.
 # The window suites run again at the larger scales; zuv.exe runs at each, photographed by the
 # screenshot tool.
-if(NOT TARGET zuv-screenshots)
-    add_subdirectory(${PROJECT_SOURCE_DIR}/tools ${PROJECT_BINARY_DIR}/tools)
-endif()
 foreach(dpi 96 144 192)
     set(prefix ${wine_prefix})
     set(fixture wine)
@@ -52,11 +50,11 @@ foreach(dpi 96 144 192)
         set(prefix ${wine_prefix}-${dpi}dpi)
         set(fixture wine_${dpi}dpi)
         add_test(NAME wine_prefix_${dpi}dpi
-                 COMMAND ${PROJECT_SOURCE_DIR}/tools/windows/wine-prefix.sh ${prefix} ${dpi})
+                 COMMAND ${harness}/windows/wine-prefix.sh ${prefix} ${dpi})
         set_tests_properties(wine_prefix_${dpi}dpi PROPERTIES FIXTURES_SETUP ${fixture} LABELS unit)
         foreach(test tst_geometry tst_flow)
             add_test(NAME ${test}_${dpi}dpi
-                     COMMAND ${x_session} ${PROJECT_SOURCE_DIR}/tools/windows/wine.sh ${prefix}
+                     COMMAND ${x_session} ${harness}/windows/wine.sh ${prefix}
                              $<TARGET_FILE:${test}>)
             set_tests_properties(${test}_${dpi}dpi PROPERTIES LABELS window
                                  FIXTURES_REQUIRED ${fixture} RUN_SERIAL ON)

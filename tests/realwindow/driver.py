@@ -176,7 +176,7 @@ class Wine:
     """The Windows build under Wine, in a prefix made by tests/harness/windows/wine-prefix.sh."""
 
     logs_pointer = False
-    harness = Path(__file__).resolve().parents[2] / "tools" / "windows"
+    harness = Path(__file__).resolve().parent.parent / "harness" / "windows"
 
     def __init__(self, prefix):
         self.prefix = Path(prefix).resolve()
