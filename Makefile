@@ -15,9 +15,10 @@ PACKAGE_PACKAGES := dpkg-dev file desktop-file-utils appstream lintian devscript
 # An X server of its own under openbox, as the screenshots, the benchmark and every real-window
 # test run the program.
 X_SESSION_PACKAGES := xvfb openbox x11-utils dbus-daemon
-# The real-window test: tools to drive and measure the window and one to watch the report being
-# written; and the Russian locale in which the error box is checked for English.
-WINDOW_PACKAGES := $(X_SESSION_PACKAGES) xdotool inotify-tools locales
+# The real-window tests: Debian's Python and its X library, which measure the window, xdotool,
+# which drives it, and a tool to watch the report being written; and the Russian locale in
+# which the error box is checked for English.
+WINDOW_PACKAGES := $(X_SESSION_PACKAGES) python3-xlib xdotool inotify-tools locales
 # The desktops' own window managers for the real-window test's core run: KDE's with its Breeze
 # frames, GNOME's, Xfce's and MATE's (whose package leaves out the mouse settings it reads).
 DESKTOP_WM_PACKAGES := kwin-x11 kwin-style-breeze mutter xfwm4 marco mate-settings-daemon-common
@@ -44,14 +45,14 @@ run: build-default
 # package, the source format and the runs under other desktops and the screen reader, which add
 # no code path. Every tool is installed, so a skipped test or row here means a broken set-up.
 test: build-default build-sanitize test-deps
-	tools/ctest-no-skips.sh default
-	tools/ctest-no-skips.sh default-ru
-	tools/ctest-no-skips.sh sanitize
+	tests/harness/ctest-no-skips.sh default
+	tests/harness/ctest-no-skips.sh default-ru
+	tests/harness/ctest-no-skips.sh sanitize
 
 # The inner loop: the debug build and its unit and offscreen suites, no window manager, screen
 # reader or Wine.
 check: build-debug
-	tools/ctest-no-skips.sh unit
+	tests/harness/ctest-no-skips.sh unit
 
 # Rewrites the sources in the tree's .clang-format, as the format test expects them.
 format:
@@ -63,7 +64,7 @@ package: build-default
 	cd build/default && cpack
 
 screenshots: build-tools session-deps
-	tools/x-session.sh build/tools/tools/zuv-screenshots docs
+	tests/harness/x-session.sh build/tools/screenshots/zuv-screenshots docs
 
 bench: build-tools session-deps
 	bench/run.sh build/tools

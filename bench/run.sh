@@ -10,7 +10,7 @@ build=$(realpath "$1")
 here=$(cd "$(dirname "$0")" && pwd)
 # The window needs an X server and a window manager: bring up our own unless inside one.
 if [ -z "${ZUV_BENCH_SESSION:-}" ]; then
-    ZUV_BENCH_SESSION=1 exec "$here/../tools/x-session.sh" "$0" "$build"
+    ZUV_BENCH_SESSION=1 exec "$here/../tests/harness/x-session.sh" "$0" "$build"
 fi
 
 runs=21

@@ -8,8 +8,10 @@
 #include "app/qttranslations.h"
 
 #include <QApplication>
-#include <QMessageBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -19,6 +21,18 @@
 #include <QWindow>
 
 using namespace questionnaire;
+
+namespace {
+
+template <typename T> bool has(QWidget *form, const char *name)
+{
+    if (control<T>(form, name))
+        return true;
+    qInfo("no control %s", name); // said before the caller's QVERIFY fails
+    return false;
+}
+
+} // namespace
 
 QStringList linesOf(const QPlainTextEdit *memo)
 {
@@ -34,6 +48,41 @@ QStringList resultLinesWith(const QList<int> &grades)
     for (int s = 1; s <= 12; ++s)
         lines[s] = lines[s].chopped(1) + QString::number(grades[s - 1]);
     return lines;
+}
+
+BoxAnswerer::BoxAnswerer(Press pressed, Other others)
+    : press(std::move(pressed)), other(std::move(others))
+{
+    qApp->installEventFilter(this);
+}
+
+BoxAnswerer::~BoxAnswerer() = default;
+
+// A dialog is answered from its own event loop, once shown: not inside its show event.
+bool BoxAnswerer::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *dialog = qobject_cast<QDialog *>(watched);
+    if (event->type() != QEvent::Show || !dialog || !dialog->isModal())
+        return false;
+    if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
+        ShownBox seen{box->windowTitle(), box->icon(), box->text(), {}};
+        for (const QAbstractButton *button : box->buttons())
+            seen.buttons << button->text();
+        shown << seen;
+    }
+    QTimer::singleShot(0, this, [this, target = QPointer<QDialog>(dialog)] {
+        if (!target)
+            return;
+        if (auto *box = qobject_cast<QMessageBox *>(target.data())) {
+            if (QAbstractButton *button = press ? press(*box) : nullptr)
+                button->click();
+            else
+                box->close();
+        } else if (other) {
+            other(*target);
+        }
+    });
+    return false;
 }
 
 Form1Test::Form1Test() = default;
@@ -64,13 +113,18 @@ void Form1Test::cleanup()
     workDir.reset();
 }
 
-TForm1 *Form1Test::showForm()
+bool Form1Test::showForm()
 {
     form = std::make_unique<TForm1>();
     form->show();
-    if (!QTest::qWaitForWindowExposed(form.get()))
-        qFatal("the window was never exposed");
-    return form.get();
+    if (!QTest::qWaitForWindowExposed(form.get())) {
+        qInfo("the window was never exposed");
+        return false;
+    }
+    return has<QPushButton>(form.get(), "bgntest") && has<QPlainTextEdit>(form.get(), "Memo1") &&
+           has<QPushButton>(form.get(), "Button1") && has<QPushButton>(form.get(), "Button2") &&
+           has<QGroupBox>(form.get(), "Box1") && has<QLabel>(form.get(), "Label1") &&
+           has<QPlainTextEdit>(form.get(), "Memo2") && has<QPushButton>(form.get(), "Button3");
 }
 
 void Form1Test::click(QWidget *widget)
@@ -94,32 +148,15 @@ void Form1Test::answer(int count, const Pattern &yes)
         click(yes(CurrentItem) ? yesButton : noButton);
 }
 
-QStringList Form1Test::finishClosingBoxes()
+bool Form1Test::reach(int answered)
 {
-    QStringList texts;
-    QTimer closer;
-    connect(&closer, &QTimer::timeout, this, [&] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            texts << box->text();
-            for (const QAbstractButton *button : box->buttons())
-                texts << button->text();
-            box->close();
-        }
-    });
-    closer.start(10);
-    showForm();
-    start();
-    answerAll([](int) { return false; });
-    return texts;
-}
-
-void Form1Test::reach(int answered)
-{
-    showForm();
-    if (answered < 0)
-        return;
-    start();
-    answer(answered, [](int) { return false; });
+    if (!showForm())
+        return false;
+    if (answered >= 0) {
+        start();
+        answer(answered, [](int) { return false; });
+    }
+    return !QTest::currentTestFailed();
 }
 
 void Form1Test::key(Qt::Key key, Qt::KeyboardModifiers modifiers)

@@ -8,29 +8,61 @@
 
 #include "ui/tform1.h"
 
+#include <QMessageBox>
 #include <QObject>
 #include <QStringList>
 
 #include <functional>
 #include <memory>
 
+class QAbstractButton;
+class QDialog;
 class QPlainTextEdit;
 class QTemporaryDir;
 
 using Pattern = std::function<bool(int)>; // «Да» for statement n?
 
+// The window's controls are checked by showForm(), so a test that has shown the window finds
+// each of them; a missing one fails that test alone.
 template <typename T> T *control(QWidget *form, const char *name)
 {
-    T *found = form->findChild<T *>(QString::fromLatin1(name));
-    if (!found)
-        qFatal("no control %s", name);
-    return found;
+    return form->findChild<T *>(QString::fromLatin1(name));
 }
 
 QStringList linesOf(const QPlainTextEdit *memo);
 
 // The results box as it must read after a run with these grades: labels written out by hand.
 QStringList resultLinesWith(const QList<int> &grades);
+
+// What a message box showed the respondent.
+struct ShownBox {
+    QString title;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString text;
+    QStringList buttons;
+};
+
+// The respondent at the message boxes the window shows while this lives: it records what each
+// showed and presses the button `press` picks, or closes the box where it picks none. Any
+// other modal dialog goes to `other`.
+class BoxAnswerer : public QObject {
+    Q_OBJECT
+
+public:
+    using Press = std::function<QAbstractButton *(QMessageBox &)>;
+    using Other = std::function<void(QDialog &)>;
+    explicit BoxAnswerer(Press press = {}, Other other = {});
+    ~BoxAnswerer() override;
+
+    QList<ShownBox> shown;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    Press press;
+    Other other;
+};
 
 class Form1Test : public QObject {
     Q_OBJECT
@@ -45,17 +77,16 @@ private slots:
     void cleanup();
 
 protected:
-    TForm1 *showForm();
+    // A fresh window, shown, with every control it is made of: QVERIFY(showForm()).
+    [[nodiscard]] bool showForm();
     // A real click through the window, as the pointer gives it: the double-click rule sees it.
     void click(QWidget *widget);
     void start();
     void answer(int count, const Pattern &yes);
     void answerAll(const Pattern &yes) { answer(questionnaire::StatementCount, yes); }
-    // -1: at the instruction; 0 to 113: that many answered; 114: at the results (all «Нет»).
-    void reach(int answered);
-    // From the start to the results with every answer «Нет», closing each message box that
-    // appears: the texts of the boxes, each followed by the texts of its buttons.
-    QStringList finishClosingBoxes();
+    // A fresh window at -1: the instruction; 0 to 113: that many answered; 114: the results
+    // (all «Нет»). QVERIFY(reach(n)).
+    [[nodiscard]] bool reach(int answered);
     // A key press and release through the window, to whatever has the focus.
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
     // Tab moves on to «Нет», Shift+Tab back to «Да», the answer key presses the focused one.

@@ -6,7 +6,7 @@
 # rewrites those that are not.
 # Usage: format_test.sh SOURCE_DIR
 set -euo pipefail
-. "$(dirname "$0")/../tools/require.sh"
+. "$(dirname "$0")/harness/require.sh"
 require clang-format git
 
 cd "$1"

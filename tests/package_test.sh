@@ -6,7 +6,7 @@
 # would check of it, and of the sources it comes from.
 # Usage: package_test.sh BUILD_DIR
 set -euo pipefail
-. "$(dirname "$0")/../tools/require.sh"
+. "$(dirname "$0")/harness/require.sh"
 require cpack dpkg-deb dpkg-shlibdeps desktop-file-validate appstreamcli lintian hardening-check \
     readelf c++ man reuse git
 

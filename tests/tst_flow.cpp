@@ -5,6 +5,7 @@
 // report.txt, double-clicks, closing early, a second run and a report that cannot be written.
 
 #include "form1fixture.h"
+#include "handworkedruns.h"
 #include "reportfixtures.h"
 
 #include "questionnaire/statementbank.h"
@@ -20,10 +21,10 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QWindow>
 
 using namespace questionnaire;
@@ -67,7 +68,7 @@ private slots:
 
 void TestFlow::firstAndLastStatement()
 {
-    showForm();
+    QVERIFY(showForm());
     start();
     auto *label = control<QLabel>(form.get(), "Label1");
     auto *box = control<QGroupBox>(form.get(), "Box1");
@@ -89,18 +90,8 @@ void TestFlow::fullRun_data()
     QTest::addColumn<Pattern>("yes");
     QTest::addColumn<QList<int>>("grades");
 
-    // Grades worked out by hand from the keys and the norm tables.
-    QTest::newRow("all Да") << Pattern([](int) { return true; })
-                            << QList<int>{9, 9, 9, 9, 4, 9, 9, 9, 9, 8, 9, 8};
-    QTest::newRow("all Нет") << Pattern([](int) { return false; })
-                             << QList<int>{1, 1, 1, 1, 4, 1, 1, 3, 1, 1, 2, 2};
-    QTest::newRow("Да to every third") << Pattern([](int n) { return n % 3 == 0; })
-                                       << QList<int>{7, 4, 6, 5, 4, 3, 7, 6, 3, 2, 6, 3};
-    QTest::newRow("Да to the first 57")
-        << Pattern([](int n) { return n <= 57; }) << QList<int>{8, 5, 7, 4, 5, 5, 8, 6, 4, 4, 5, 3};
-    // The last answer is stored before scoring: scale 2 reads 3, not 1.
-    QTest::newRow("Да to 114 only") << Pattern([](int n) { return n == 114; })
-                                    << QList<int>{1, 3, 1, 1, 4, 1, 1, 3, 1, 1, 2, 2};
+    for (const HandWorkedRun &run : HandWorkedRuns)
+        QTest::newRow(run.name) << Pattern(run.yes) << listOf(run.grades);
 }
 
 void TestFlow::fullRun()
@@ -108,7 +99,7 @@ void TestFlow::fullRun()
     QFETCH(Pattern, yes);
     QFETCH(QList<int>, grades);
 
-    showForm();
+    QVERIFY(showForm());
     start();
     answerAll(yes);
 
@@ -127,7 +118,7 @@ void TestFlow::fullRun()
 
 void TestFlow::noAnswerAfterTheLast()
 {
-    showForm();
+    QVERIFY(showForm());
     start();
     answerAll([](int) { return true; });
     const QByteArray report = readAll("report.txt");
@@ -160,12 +151,13 @@ void TestFlow::doubleClickCountsOnce()
     QFETCH(int, answeredBefore);
     QFETCH(QPoint, spot);
 
-    showForm();
-    start();
-    answer(answeredBefore, [](int) { return false; });
+    QVERIFY(reach(answeredBefore));
+    QSignalSpy yesClicked(control<QPushButton>(form.get(), "Button1"), &QPushButton::clicked);
+    QSignalSpy exitClicked(control<QPushButton>(form.get(), "Button3"), &QPushButton::clicked);
     QTest::mouseDClick(form->windowHandle(), Qt::LeftButton, {}, spot);
-    QTest::qWait(10);
 
+    QCOMPARE(yesClicked.count(), 1);
+    QCOMPARE(exitClicked.count(), 0);
     QVERIFY(form->isVisible());
     if (answeredBefore < 113) {
         QCOMPARE(int(CurrentItem), answeredBefore + 2);
@@ -180,7 +172,7 @@ void TestFlow::doubleClickCountsOnce()
 // Clicks far enough apart in time count one by one, even at the same spot.
 void TestFlow::successiveClicksEachCount()
 {
-    showForm();
+    QVERIFY(showForm());
     start();
     for (int i = 0; i < 3; ++i)
         QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, QPoint(162, 197));
@@ -189,7 +181,7 @@ void TestFlow::successiveClicksEachCount()
 
 void TestFlow::exitButtonCloses()
 {
-    showForm();
+    QVERIFY(showForm());
     start();
     answerAll([](int n) { return n % 2 == 0; });
     click(control<QPushButton>(form.get(), "Button3"));
@@ -198,12 +190,12 @@ void TestFlow::exitButtonCloses()
 
 void TestFlow::secondRunOverwritesTheReport()
 {
-    showForm();
+    QVERIFY(showForm());
     start();
     answerAll([](int) { return true; });
     const QByteArray first = readAll("report.txt");
 
-    showForm();
+    QVERIFY(showForm());
     start();
     answerAll([](int) { return false; });
     const QByteArray second = readAll("report.txt");
@@ -230,7 +222,7 @@ void TestFlow::closedEarlyLeavesTheReportAlone()
 
     if (!existing.isEmpty())
         writeBytes("report.txt", existing);
-    showForm();
+    QVERIFY(showForm());
     if (answered >= 0) {
         start();
         answer(answered, [](int) { return true; });
@@ -265,32 +257,19 @@ void TestFlow::reportFailureIsShownAndResultsStay()
     if (!removeWorkingDirectory)
         QVERIFY(QDir().mkdir("report.txt"));
 
-    QString title;
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QTimer closer;
-    connect(&closer, &QTimer::timeout, this, [&] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            title = box->windowTitle();
-            text = box->text();
-            icon = box->icon();
-            box->close();
-        }
-    });
-    closer.start(10);
-
-    showForm();
-    start();
-    answer(StatementCount - 1, [](int) { return false; });
+    BoxAnswerer boxes;
+    QVERIFY(reach(StatementCount - 1));
     if (removeWorkingDirectory)
         QVERIFY(workDir->remove());
     answer(1, [](int) { return false; });
-    closer.stop();
 
-    QCOMPARE(title, "Многофакторный личностный опросник ZUV");
-    QCOMPARE(icon, QMessageBox::Critical);
-    QCOMPARE(text, "Не удалось сохранить результаты в файл «" + QDir::toNativeSeparators(path) +
-                       "».\n" + reason);
+    QCOMPARE(boxes.shown.size(), 1);
+    const ShownBox &box = boxes.shown.first();
+    QCOMPARE(box.title, "Многофакторный личностный опросник ZUV");
+    QCOMPARE(box.icon, QMessageBox::Critical);
+    QCOMPARE(box.text, "Не удалось сохранить результаты в файл «" + QDir::toNativeSeparators(path) +
+                           "».\n" + reason);
+    QCOMPARE(box.buttons, (QStringList{"ОК", "Сохранить в другой файл…"}));
     QCOMPARE(linesOf(control<QPlainTextEdit>(form.get(), "Memo2")), allNoResultLines());
     QVERIFY(control<QPushButton>(form.get(), "Button3")->isVisible());
     // Not left on a hidden answer button by the failed write.
@@ -309,8 +288,12 @@ void TestFlow::reportFailureSpeaksRussian()
 {
     QVERIFY(QDir().mkdir("report.txt"));
 
-    const QStringList texts = finishClosingBoxes();
-    QVERIFY(!texts.isEmpty());
+    BoxAnswerer boxes;
+    QVERIFY(reach(StatementCount));
+    QVERIFY(!boxes.shown.isEmpty());
+    QStringList texts;
+    for (const ShownBox &box : boxes.shown)
+        texts << box.text << box.buttons;
     const QString path = QDir::toNativeSeparators(QDir::current().absoluteFilePath("report.txt"));
     const QString shown = texts.join('\n').remove(path);
     QVERIFY2(!shown.contains(QRegularExpression("[A-Za-z]")), qPrintable(shown));
@@ -353,46 +336,42 @@ void TestFlow::resultsSavedToAnotherFile()
     const bool startHadAReport = QFileInfo::exists(QDir(startFolder).filePath("report.txt"));
     std::vector<std::unique_ptr<QTemporaryDir>> folders;
 
-    QStringList messages;
     QStringList proposed;
     QStringList chosen;
-    QTimer respondent;
-    connect(&respondent, &QTimer::timeout, this, [&] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
-            messages << box->text();
-            QAbstractButton *otherFile = nullptr;
-            for (QAbstractButton *button : box->buttons())
-                if (button->text() == "Сохранить в другой файл…")
-                    otherFile = button;
-            QVERIFY(otherFile);
-            // Once every choice is made, the respondent closes the box.
-            if (choices.isEmpty())
-                box->close();
-            else
-                otherFile->click();
-        } else if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
-            QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
-            proposed << dialog->selectedFiles();
-            const QString choice = choices.takeFirst();
-            if (choice.isEmpty()) {
-                dialog->reject();
-                return;
-            }
-            folders.push_back(std::make_unique<QTemporaryDir>());
-            chosen << folders.back()->filePath(choice);
-            // Typed in, as selectFile() leaves alone a name field that has the focus.
-            control<QLineEdit>(dialog, "fileNameEdit")->setText(chosen.last());
-            static_cast<QDialog *>(dialog)->accept(); // as its «Сохранить» does
-            if (folderGone.takeFirst())
-                QVERIFY(folders.back()->remove());
+    // Once every choice is made, the respondent closes the box.
+    const auto otherFileUntilChosen = [&](QMessageBox &box) -> QAbstractButton * {
+        if (choices.isEmpty())
+            return nullptr;
+        for (QAbstractButton *button : box.buttons())
+            if (button->text() == "Сохранить в другой файл…")
+                return button;
+        return nullptr;
+    };
+    const auto choose = [&](QDialog &shown) {
+        auto *dialog = qobject_cast<QFileDialog *>(&shown);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
+        proposed << dialog->selectedFiles();
+        const QString choice = choices.takeFirst();
+        if (choice.isEmpty()) {
+            dialog->reject();
+            return;
         }
-    });
-    respondent.start(10);
-    showForm();
-    start();
-    answerAll([](int) { return false; });
-    respondent.stop();
+        folders.push_back(std::make_unique<QTemporaryDir>());
+        chosen << folders.back()->filePath(choice);
+        // Typed in, as selectFile() leaves alone a name field that has the focus.
+        auto *name = control<QLineEdit>(dialog, "fileNameEdit");
+        QVERIFY(name);
+        name->setText(chosen.last());
+        static_cast<QDialog *>(dialog)->accept(); // as its «Сохранить» does
+        if (folderGone.takeFirst())
+            QVERIFY(folders.back()->remove());
+    };
+    BoxAnswerer respondent(otherFileUntilChosen, choose);
+    QVERIFY(reach(StatementCount));
+    QStringList messages;
+    for (const ShownBox &box : respondent.shown)
+        messages << box.text;
 
     // Each failure told in full, with the save offered again; a save that worked, or a
     // cancelled dialog, leads straight back to the results.
@@ -428,7 +407,7 @@ void TestFlow::reportFollowsARenamedWorkingFolder()
     QTemporaryDir parent;
     QVERIFY(QDir(parent.path()).mkdir("Опрос"));
     QVERIFY(QDir::setCurrent(parent.filePath("Опрос")));
-    showForm();
+    QVERIFY(showForm());
     start();
     answer(StatementCount - 1, [](int) { return false; });
     QVERIFY(QDir(parent.path()).rename("Опрос", "Опрос, переименован"));

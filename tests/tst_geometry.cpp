@@ -76,7 +76,9 @@ private slots:
     void outerFrameShrinksFromTheBottom();
     void thickFrameNeverHidesAControl_data();
     void thickFrameNeverHidesAControl();
+#ifdef Q_OS_WIN // the offscreen platform draws no frame; the real-window tests meet X11's
     void everyControlInsideTheRealClientArea();
+#endif
     void darkSchemeKeepsTheTextReadable_data();
     void darkSchemeKeepsTheTextReadable();
     void resultsBoxLayout();
@@ -107,7 +109,7 @@ void TestGeometry::initialLayout()
     QFETCH(QRect, geometry);
     QFETCH(bool, visible);
 
-    showForm();
+    QVERIFY(showForm());
     auto *widget = form->findChild<QWidget *>(name);
     QVERIFY(widget);
     QCOMPARE(widget->isVisible(), visible);
@@ -117,7 +119,7 @@ void TestGeometry::initialLayout()
 
 void TestGeometry::captionsAndFonts()
 {
-    showForm();
+    QVERIFY(showForm());
     QCOMPARE(form->windowTitle(), "Многофакторный личностный опросник ZUV");
     QCOMPARE(control<QPushButton>(form.get(), "bgntest")->text(), "Начать тестирование");
     QCOMPARE(control<QPushButton>(form.get(), "Button1")->text(), "Да");
@@ -166,7 +168,7 @@ void TestGeometry::fontsAreTheFacesTheLayoutIsMadeFor()
     QFETCH(QString, name);
     QFETCH(QString, face);
 
-    showForm();
+    QVERIFY(showForm());
     const QWidget *widget =
         name == form->objectName() ? form.get() : form->findChild<QWidget *>(name);
     QVERIFY(widget);
@@ -184,7 +186,7 @@ void TestGeometry::fontsAreTheFacesTheLayoutIsMadeFor()
 
 void TestGeometry::windowIsFixedWithCloseBoxOnly()
 {
-    showForm();
+    QVERIFY(showForm());
     const Qt::WindowFlags flags = form->windowFlags();
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
@@ -197,7 +199,7 @@ void TestGeometry::windowIsFixedWithCloseBoxOnly()
 
 void TestGeometry::outerFrameShrinksFromTheBottom()
 {
-    showForm();
+    QVERIFY(showForm());
     const QRect available = form->screen()->availableGeometry();
     QTRY_COMPARE(form->frameGeometry().size(), QSize(450, 300));
     const QPoint topLeft = form->frameGeometry().topLeft();
@@ -246,7 +248,7 @@ void TestGeometry::thickFrameNeverHidesAControl()
     QFETCH(QSize, questioning);
     QFETCH(QSize, results);
 
-    showForm();
+    QVERIFY(showForm());
     const auto *outer = form->findChild<OuterFrame *>();
     QVERIFY(outer);
     const auto checkState = [&](const char *state, QSize expected) {
@@ -266,6 +268,7 @@ void TestGeometry::thickFrameNeverHidesAControl()
     checkState("results", results);
 }
 
+#ifdef Q_OS_WIN
 // Against the frame the platform really draws: Windows' at each scale under Wine, where the
 // frame's pixels are rounded to the window's own.
 void TestGeometry::everyControlInsideTheRealClientArea()
@@ -278,7 +281,7 @@ void TestGeometry::everyControlInsideTheRealClientArea()
         }
         return names;
     };
-    showForm();
+    QVERIFY(showForm());
     QTRY_COMPARE(form->frameGeometry().size(), QSize(450, 300));
     QCOMPARE(cut(), QStringList());
     start();
@@ -287,6 +290,7 @@ void TestGeometry::everyControlInsideTheRealClientArea()
     answerAll([](int) { return false; });
     QCOMPARE(cut(), QStringList());
 }
+#endif
 
 void TestGeometry::darkSchemeKeepsTheTextReadable_data()
 {
@@ -308,7 +312,7 @@ void TestGeometry::darkSchemeKeepsTheTextReadable()
                   Qt::white, QColor(0x1b, 0x1e, 0x20), QColor(0x2a, 0x2e, 0x32));
     QApplication::setPalette(dark);
 
-    showForm();
+    QVERIFY(showForm());
     QWidget *text = control<QPlainTextEdit>(form.get(), "Memo1")->viewport();
     if (state != "instructions") {
         start();
@@ -325,7 +329,7 @@ void TestGeometry::darkSchemeKeepsTheTextReadable()
 
 void TestGeometry::resultsBoxLayout()
 {
-    showForm();
+    QVERIFY(showForm());
     start();
     answerAll([](int) { return false; });
 
@@ -344,7 +348,7 @@ void TestGeometry::resultsBoxLayout()
 // Every statement goes whole into the label at its font: no lines cut off, no word wider.
 void TestGeometry::everyStatementFitsTheLabel()
 {
-    showForm();
+    QVERIFY(showForm());
     start();
     auto *label = control<QLabel>(form.get(), "Label1");
     const QFontMetrics metrics(label->font());
@@ -361,7 +365,7 @@ void TestGeometry::everyStatementFitsTheLabel()
 // The box does not wrap: a line wider than it would need a horizontal scroll bar.
 void TestGeometry::instructionFitsItsBox()
 {
-    showForm();
+    QVERIFY(showForm());
     auto *memo1 = control<QPlainTextEdit>(form.get(), "Memo1");
     const QFontMetrics metrics(memo1->font());
     const int room = memo1->viewport()->width() - 2 * int(memo1->document()->documentMargin());
@@ -373,7 +377,7 @@ void TestGeometry::instructionFitsItsBox()
 
 void TestGeometry::resultsFitTheirBox()
 {
-    showForm();
+    QVERIFY(showForm());
     start();
     answerAll([](int) { return true; });
     auto *memo2 = control<QPlainTextEdit>(form.get(), "Memo2");

@@ -5,6 +5,7 @@
 // hidden controls never act, and each control and statement is told to a screen reader.
 
 #include "form1fixture.h"
+#include "handworkedruns.h"
 #include "reportfixtures.h"
 
 #include "questionnaire/statementbank.h"
@@ -14,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
 #include <QWindow>
@@ -83,16 +85,14 @@ void TestKeyboard::keyboardRun_data()
     QTest::addColumn<Pattern>("yes");
     QTest::addColumn<QList<int>>("grades");
 
-    QTest::newRow("Space, Да to every third")
-        << Qt::Key_Space << Qt::KeyboardModifiers() << Pattern([](int n) { return n % 3 == 0; })
-        << QList<int>{7, 4, 6, 5, 4, 3, 7, 6, 3, 2, 6, 3};
-    QTest::newRow("Return, Да to the first 57")
-        << Qt::Key_Return << Qt::KeyboardModifiers() << Pattern([](int n) { return n <= 57; })
-        << QList<int>{8, 5, 7, 4, 5, 5, 8, 6, 4, 4, 5, 3};
-    QTest::newRow("Enter on the keypad, Да to 114 only")
-        << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier)
-        << Pattern([](int n) { return n == 114; })
-        << QList<int>{1, 3, 1, 1, 4, 1, 1, 3, 1, 1, 2, 2};
+    const auto row = [](Qt::Key key, Qt::KeyboardModifiers modifiers, const HandWorkedRun &run,
+                        const char *keyName) {
+        QTest::addRow("%s, %s", keyName, run.name)
+            << key << modifiers << Pattern(run.yes) << listOf(run.grades);
+    };
+    row(Qt::Key_Space, {}, handWorkedRun("Да to every third"), "Space");
+    row(Qt::Key_Return, {}, handWorkedRun("Да to the first 57"), "Return");
+    row(Qt::Key_Enter, Qt::KeypadModifier, handWorkedRun("Да to 114 only"), "Enter on the keypad");
 }
 
 // The whole questionnaire without a pointer, each key going where the focus is.
@@ -103,7 +103,7 @@ void TestKeyboard::keyboardRun()
     QFETCH(Pattern, yes);
     QFETCH(QList<int>, grades);
 
-    showForm();
+    QVERIFY(showForm());
     QCOMPARE(focused(), control<QPushButton>(form.get(), "bgntest"));
     key(answerKey, modifiers);
     QCOMPARE(int(CurrentItem), 1);
@@ -148,7 +148,7 @@ void TestKeyboard::tabStaysOnVisibleControls()
     QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(QString, to);
 
-    reach(answered);
+    QVERIFY(reach(answered));
     form->findChild<QWidget *>(from)->setFocus();
     key(Qt::Key_Tab, modifiers);
     QCOMPARE(focused(), form->findChild<QWidget *>(to));
@@ -170,7 +170,7 @@ void TestKeyboard::keysAfterTheLastAnswer()
 {
     QFETCH(Qt::Key, pressed);
 
-    showForm();
+    QVERIFY(showForm());
     key(Qt::Key_Space);
     answerByKeys([](int n) { return n % 2 == 1; }, Qt::Key_Space, {});
     QCOMPARE(focused(), control<QPlainTextEdit>(form.get(), "Memo2"));
@@ -202,7 +202,7 @@ void TestKeyboard::exitByKeys()
     QFETCH(Qt::KeyboardModifiers, tabModifiers);
     QFETCH(Qt::Key, pressed);
 
-    reach(114);
+    QVERIFY(reach(114));
     QCOMPARE(focused(), control<QPlainTextEdit>(form.get(), "Memo2"));
     key(Qt::Key_Tab, tabModifiers);
     QCOMPARE(focused(), control<QPushButton>(form.get(), "Button3"));
@@ -222,7 +222,7 @@ void TestKeyboard::undoLeavesTheResults()
 {
     QFETCH(QString, typed);
 
-    reach(114);
+    QVERIFY(reach(114));
     auto *memo2 = control<QPlainTextEdit>(form.get(), "Memo2");
     QCOMPARE(focused(), memo2);
     QVERIFY(!memo2->isReadOnly());
@@ -271,7 +271,7 @@ void TestKeyboard::hiddenControlsDoNothing()
     QFETCH(QString, name);
     QFETCH(Input, input);
 
-    reach(answered);
+    QVERIFY(reach(answered));
     const QByteArray earlier("an earlier report\r\n");
     writeBytes("report.txt", earlier);
     const int item = CurrentItem;
@@ -287,6 +287,7 @@ void TestKeyboard::hiddenControlsDoNothing()
 
     auto *hidden = control<QPushButton>(form.get(), qPrintable(name));
     QVERIFY(hidden->isHidden());
+    QSignalSpy clicked(hidden, &QPushButton::clicked);
     switch (input) {
     case Input::Space:
         QTest::keyClick(hidden, Qt::Key_Space);
@@ -299,6 +300,8 @@ void TestKeyboard::hiddenControlsDoNothing()
         break;
     }
 
+    // Qt does deliver it as a click: the program itself must ignore it, or this proves nothing.
+    QCOMPARE(clicked.count(), 1);
     QVERIFY(form->isVisible());
     QCOMPARE(int(CurrentItem), item);
     QVERIFY(Answers == answers);
@@ -312,25 +315,22 @@ void TestKeyboard::accessibleNames_data()
     QTest::addColumn<int>("answered");
     QTest::addColumn<QString>("accessibleName");
 
-    QTest::newRow("bgntest") << "bgntest" << -1 << "Начать тестирование";
     QTest::newRow("Memo1") << "Memo1" << -1 << "Инструкция";
-    QTest::newRow("Button1") << "Button1" << 0 << "Да";
-    QTest::newRow("Button2") << "Button2" << 0 << "Нет";
     QTest::newRow("Box1, named by its counter") << "Box1" << 6 << "Утверждение № 7 из 114";
     QTest::newRow("Label1, named by its statement")
         << "Label1" << 0 << QString::fromUtf8(statementText(1));
     QTest::newRow("Memo2") << "Memo2" << 114 << "Результаты";
-    QTest::newRow("Button3") << "Button3" << 114 << "Выход";
 }
 
-// What a screen reader says for each control, while the control is on screen.
+// What a screen reader says for each control given a name of its own, while the control is on
+// screen. The push buttons are named by their captions, Qt's default; Orca's run hears them.
 void TestKeyboard::accessibleNames()
 {
     QFETCH(QString, name);
     QFETCH(int, answered);
     QFETCH(QString, accessibleName);
 
-    reach(answered);
+    QVERIFY(reach(answered));
     QWidget *widget = form->findChild<QWidget *>(name);
     QVERIFY(widget->isVisible());
     QCOMPARE(accessibleText(widget, QAccessible::Name), accessibleName);
@@ -341,7 +341,7 @@ void TestKeyboard::accessibleNames()
 // which tells it; a notification as well would say it twice.
 void TestKeyboard::eachStatementIsAnnounced()
 {
-    showForm();
+    QVERIFY(showForm());
     // As a screen reader would: Qt tells assistive technology nothing while it is off.
     QPlatformAccessibility *platform =
         QGuiApplicationPrivate::platformIntegration()->accessibility();
@@ -373,7 +373,7 @@ void TestKeyboard::eachStatementIsAnnounced()
 // A screen reader reads the line under the caret: from the header down, one line a key.
 void TestKeyboard::resultsReadLineByLine()
 {
-    reach(114);
+    QVERIFY(reach(114));
     auto *memo2 = control<QPlainTextEdit>(form.get(), "Memo2");
     QCOMPARE(focused(), memo2);
     QAccessibleTextInterface *text = QAccessible::queryAccessibleInterface(memo2)->textInterface();

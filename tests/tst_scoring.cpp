@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The ZUV developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "handworkedruns.h"
+
 #include "questionnaire/normtables.h"
 #include "questionnaire/resultlines.h"
 #include "questionnaire/scalekeys.h"
@@ -35,15 +37,13 @@ class TestScoring : public QObject {
     Q_OBJECT
 
 private slots:
-    void uniformAnswers_data();
-    void uniformAnswers();
+    void handWorkedRuns_data();
+    void handWorkedRuns();
     void scoreAnswersFillsTheStores();
-    void mixedAnswers();
     void highestScore_data();
     void highestScore();
     void bandEdges_data();
     void bandEdges();
-    void everyReachableScoreHasAGrade();
     void rawBeyondTableIsRefused();
     void singleStatement_data();
     void singleStatement();
@@ -51,53 +51,43 @@ private slots:
 };
 
 // Expected values here are worked out by hand from the keys and the norm tables.
-void TestScoring::uniformAnswers_data()
+void TestScoring::handWorkedRuns_data()
 {
-    QTest::addColumn<int>("answer");
+    QTest::addColumn<AnswerSheet>("sheet");
     QTest::addColumn<QList<int>>("raw");
     QTest::addColumn<QList<int>>("grades");
 
-    QTest::newRow("all Нет: only the «Нет» lists count")
-        << int(No) << QList<int>{1, 1, 0, 0, 8, 0, 0, 1, 0, 2, 1, 5}
-        << QList<int>{1, 1, 1, 1, 4, 1, 1, 3, 1, 1, 2, 2};
-    QTest::newRow("all Да: only the «Да» lists count")
-        << int(Yes) << QList<int>{16, 13, 14, 11, 7, 10, 10, 9, 13, 10, 13, 10}
-        << QList<int>{9, 9, 9, 9, 4, 9, 9, 9, 9, 8, 9, 8};
+    for (const HandWorkedRun &run : HandWorkedRuns) {
+        AnswerSheet sheet{};
+        for (int n = 1; n <= StatementCount; ++n)
+            sheet[n] = run.yes(n) ? Yes : No;
+        QTest::newRow(run.name) << sheet << (run.raw ? listOf(*run.raw) : QList<int>())
+                                << listOf(run.grades);
+    }
 }
 
-void TestScoring::uniformAnswers()
+void TestScoring::handWorkedRuns()
 {
-    QFETCH(int, answer);
+    QFETCH(AnswerSheet, sheet);
     QFETCH(QList<int>, raw);
     QFETCH(QList<int>, grades);
 
-    const ScaleScores computed = rawScores(uniformSheet(Answer(answer)));
-    QCOMPARE(toList(computed), raw);
+    const ScaleScores computed = rawScores(sheet);
+    if (!raw.isEmpty())
+        QCOMPARE(toList(computed), raw);
     QCOMPARE(toList(gradesFor(computed)), grades);
 }
 
 // Guards the hand-over between the pure functions and the module-level stores.
 void TestScoring::scoreAnswersFillsTheStores()
 {
+    const HandWorkedRun &allYes = handWorkedRun("all Да");
     Answers = uniformSheet(Yes);
     RawScores = {};
     Grades = {};
     ScoreAnswers();
-    QCOMPARE(toList(RawScores), (QList<int>{16, 13, 14, 11, 7, 10, 10, 9, 13, 10, 13, 10}));
-    QCOMPARE(toList(Grades), (QList<int>{9, 9, 9, 9, 4, 9, 9, 9, 9, 8, 9, 8}));
-}
-
-// «Да» to odd-numbered statements, «Нет» to even ones: every list is split, so a
-// statement counted under the wrong answer or the wrong scale shows here.
-void TestScoring::mixedAnswers()
-{
-    AnswerSheet sheet{};
-    for (int n = 1; n <= StatementCount; ++n)
-        sheet[n] = n % 2 == 1 ? Yes : No;
-
-    const ScaleScores raw = rawScores(sheet);
-    QCOMPARE(toList(raw), (QList<int>{8, 7, 3, 2, 3, 7, 6, 6, 5, 6, 5, 8}));
-    QCOMPARE(toList(gradesFor(raw)), (QList<int>{7, 8, 4, 4, 1, 8, 8, 7, 3, 4, 5, 5}));
+    QCOMPARE(toList(RawScores), listOf(*allYes.raw));
+    QCOMPARE(toList(Grades), listOf(allYes.grades));
 }
 
 void TestScoring::highestScore_data()
@@ -110,7 +100,8 @@ void TestScoring::highestScore_data()
         QTest::addRow("scale %d, %d keyed statements", s, keyed[s - 1]) << s << keyed[s - 1];
 }
 
-// Every keyed statement answered the keyed way: the top of the scale, grade 9.
+// Every keyed statement answered the keyed way: the top of the scale. (That the top takes grade
+// 9 is proven at compile time, in normtables.h.)
 void TestScoring::highestScore()
 {
     QFETCH(int, scale);
@@ -121,9 +112,7 @@ void TestScoring::highestScore()
     for (const StatementNumber n : key.yes)
         sheet[n] = Yes;
 
-    const std::uint8_t raw = rawScore(scaleNumber(scale), sheet);
-    QCOMPARE(int(raw), keyed);
-    QCOMPARE(int(gradeFor(scaleNumber(scale), raw)), 9);
+    QCOMPARE(int(rawScore(scaleNumber(scale), sheet)), keyed);
 }
 
 void TestScoring::bandEdges_data()
@@ -135,6 +124,9 @@ void TestScoring::bandEdges_data()
     const auto row = [](const char *name, int scale, int raw, int grade) {
         QTest::newRow(name) << scale << raw << grade;
     };
+    // The lowest score of every scale takes grade 1: a zero grade would print as «0».
+    for (int s = 2; s <= 12; ++s)
+        QTest::addRow("%d: raw 0 gives 1", s) << s << 0 << 1;
     row("1: raw 0 gives 1", 1, 0, 1);
     row("1: raw 1 still 1", 1, 1, 1);
     row("1: raw 2 jumps to 4, no grade 2 or 3", 1, 2, 4);
@@ -146,7 +138,6 @@ void TestScoring::bandEdges_data()
     row("2: raw 2 gives 3, no grade 2", 2, 2, 3);
     row("2: raw 6 gives 7, no grade 6", 2, 6, 7);
     row("2: raw 13 gives 9", 2, 13, 9);
-    row("2: raw 14, the top score, gives 9", 2, 14, 9);
     row("3: raw 1 gives 3", 3, 1, 3);
     row("3: raw 11 still 8", 3, 11, 8);
     row("4: raw 4 gives 6", 4, 4, 6);
@@ -154,7 +145,6 @@ void TestScoring::bandEdges_data()
     row("5: raw 3 still 1", 5, 3, 1);
     row("5: raw 4 gives 2", 5, 4, 2);
     row("5: raw 14 gives 9", 5, 14, 9);
-    row("5: raw 15, the top score, gives 9", 5, 15, 9);
     row("6: raw 6 gives 6", 6, 6, 6);
     row("6: raw 7 jumps to 8, no grade 7", 6, 7, 8);
     row("7: raw 6 gives 8", 7, 6, 8);
@@ -180,22 +170,6 @@ void TestScoring::bandEdges()
     QFETCH(int, raw);
     QFETCH(int, grade);
     QCOMPARE(int(gradeFor(scaleNumber(scale), std::uint8_t(raw))), grade);
-}
-
-// A zero grade would print as «0» on the results line: none may exist.
-void TestScoring::everyReachableScoreHasAGrade()
-{
-    for (int s = 1; s <= 12; ++s) {
-        const Scale scale = scaleNumber(s);
-        int previous = 1;
-        for (std::size_t raw = 0; raw <= keyOf(scale).keyedCount(); ++raw) {
-            const int grade = gradeFor(scale, std::uint8_t(raw));
-            QVERIFY2(grade >= previous && grade <= 9,
-                     qPrintable(QString("scale %1, raw %2: grade %3").arg(s).arg(raw).arg(grade)));
-            previous = grade;
-        }
-        QCOMPARE(gradeFor(scale, 0), Grade(1));
-    }
 }
 
 void TestScoring::rawBeyondTableIsRefused()
@@ -248,24 +222,30 @@ void TestScoring::singleStatement()
     }
 }
 
+// Every label written out by hand, each padded to its column, and the grade after it.
 void TestScoring::resultLines()
 {
     const ResultLines lines =
         questionnaire::resultLines(ScaleScores{7, 1, 2, 3, 4, 5, 6, 8, 9, 1, 2, 3});
 
-    QCOMPARE(QString::fromStdString(lines[0]), "Результаты (T-баллы)");
-    QCOMPARE(QString::fromStdString(lines[1]), "Невротичность_______________ -  7");
-    QCOMPARE(QString::fromStdString(lines[5]), "Общительность_______________ -  4");
-    QCOMPARE(QString::fromStdString(lines[10]), "Экстраверсия - интроверсия__ -  1");
-    QCOMPARE(QString::fromStdString(lines[12]), "Маскулинизм - феминизм______ -  3");
-    for (std::size_t s = 1; s <= ScaleCount; ++s) {
-        const QString line = QString::fromStdString(lines[s]);
-        QCOMPARE(line.size(), 33);
-        const QString label = QString::fromUtf8(ScaleLabel[s - 1]);
-        QCOMPARE(label.size(), 32);
-        QVERIFY(line.startsWith(label));
-        QVERIFY(line.back().isDigit());
-    }
+    QStringList shown;
+    for (const std::string &line : lines)
+        shown << QString::fromStdString(line);
+    QCOMPARE(shown, (QStringList{
+                        "Результаты (T-баллы)",
+                        "Невротичность_______________ -  7",
+                        "Спонтанная агрессивность____ -  1",
+                        "Депрессивность______________ -  2",
+                        "Раздражительность___________ -  3",
+                        "Общительность_______________ -  4",
+                        "Уравновешенность____________ -  5",
+                        "Реактивная агрессивность____ -  6",
+                        "Застенчивость_______________ -  8",
+                        "Открытость__________________ -  9",
+                        "Экстраверсия - интроверсия__ -  1",
+                        "Эмоциональная лабильность___ -  2",
+                        "Маскулинизм - феминизм______ -  3",
+                    }));
 }
 
 QTEST_GUILESS_MAIN(TestScoring)

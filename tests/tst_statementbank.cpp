@@ -72,18 +72,17 @@ void TestStatementBank::numbersOutsideTheBankAreRefused()
     QVERIFY_THROWS_EXCEPTION(std::out_of_range, (void)statementText(StatementNumber(number)));
 }
 
-// Each statement goes whole onto one label: one line of at most 180 Windows-1251 bytes.
+// Each statement goes whole onto one label, in Windows-1251. That it is one line of at most
+// 180 characters, neither empty nor opening or ending in a space, statementbank.cpp proves at
+// compile time; what it cannot see there is checked here.
 void TestStatementBank::everyStatementIsShowable()
 {
     for (int n = 1; n <= StatementCount; ++n) {
         const QString text = QString::fromUtf8(statementText(StatementNumber(n)));
         const QByteArray context = QByteArray::number(n) + ": " + text.toUtf8();
-        QVERIFY2(!text.isEmpty(), context);
         QVERIFY2(text.trimmed() == text, context);
-        QVERIFY2(!text.contains('\n') && !text.contains('\r') && !text.contains('\t'), context);
-        const std::optional<QByteArray> bytes = windows1251(text);
-        QVERIFY2(bytes.has_value(), context);
-        QVERIFY2(bytes->size() <= qsizetype(MaxStatementLength), context);
+        QVERIFY2(!text.contains('\r') && !text.contains('\t'), context);
+        QVERIFY2(windows1251(text).has_value(), context);
     }
 }
 

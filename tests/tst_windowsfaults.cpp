@@ -92,13 +92,15 @@ void TestWindowsFaults::failureIsShownAndTheOldReportKept()
     };
     const auto released = qScopeGuard(release);
 
-    const QStringList boxes = finishClosingBoxes();
+    BoxAnswerer boxes;
+    QVERIFY(reach(114));
 
-    QCOMPARE(boxes,
-             (QStringList{"Не удалось сохранить результаты в файл «" + nativePath + "».\n" + reason,
-                          "ОК", "Сохранить в другой файл…"}));
+    QCOMPARE(boxes.shown.size(), 1);
+    const ShownBox &box = boxes.shown.first();
+    QCOMPARE(box.text, "Не удалось сохранить результаты в файл «" + nativePath + "».\n" + reason);
+    QCOMPARE(box.buttons, (QStringList{"ОК", "Сохранить в другой файл…"}));
     // The path as every Windows user reads it: a drive, then backslashes only.
-    QVERIFY2(!boxes[0].contains('/') && boxes[0].contains(":\\"), qPrintable(boxes[0]));
+    QVERIFY2(!box.text.contains('/') && box.text.contains(":\\"), qPrintable(box.text));
     QCOMPARE(linesOf(control<QPlainTextEdit>(form.get(), "Memo2")), allNoResultLines());
     QVERIFY(control<QPushButton>(form.get(), "Button3")->isVisible());
 
@@ -116,7 +118,9 @@ void TestWindowsFaults::reportWrittenInACyrillicFolder()
     QVERIFY(QDir().mkdir("Документы"));
     QVERIFY(QDir::setCurrent("Документы"));
 
-    QCOMPARE(finishClosingBoxes(), QStringList());
+    BoxAnswerer boxes;
+    QVERIFY(reach(114));
+    QVERIFY2(boxes.shown.isEmpty(), qPrintable(boxes.shown.value(0).text));
 
     // Found under its Cyrillic name by the system itself, not only through Qt's own paths.
     const QString path = workDir->filePath("Документы/report.txt");

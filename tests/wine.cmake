@@ -5,10 +5,11 @@
 # of each run. The window tests and the real-window test get an X server of their own, where
 # Wine shows its desktop; the others need none.
 set(wine_prefix ${CMAKE_CURRENT_BINARY_DIR}/wine-prefix)
-set(wine ${PROJECT_SOURCE_DIR}/tools/windows/wine.sh ${wine_prefix})
-set(x_session ${PROJECT_SOURCE_DIR}/tools/x-session.sh)
+set(harness ${CMAKE_CURRENT_SOURCE_DIR}/harness)
+set(wine ${harness}/windows/wine.sh ${wine_prefix})
+set(x_session ${harness}/x-session.sh)
 
-add_test(NAME wine_prefix COMMAND ${PROJECT_SOURCE_DIR}/tools/windows/wine-prefix.sh ${wine_prefix})
+add_test(NAME wine_prefix COMMAND ${harness}/windows/wine-prefix.sh ${wine_prefix})
 set_tests_properties(wine_prefix PROPERTIES FIXTURES_SETUP wine LABELS unit)
 
 foreach(test tst_scoring tst_statementbank tst_report tst_startup)
@@ -20,9 +21,11 @@ foreach(test ${window_tests})
     set_property(TARGET ${test} PROPERTY CROSSCOMPILING_EMULATOR ${x_session} ${wine})
 endforeach()
 
+set(realwindow ${CMAKE_CURRENT_SOURCE_DIR}/realwindow/realwindow.py)
+set(expected_report ${CMAKE_CURRENT_SOURCE_DIR}/data/odd-yes-report.txt)
 add_test(NAME e2e_window
-         COMMAND ${x_session} ${CMAKE_CURRENT_SOURCE_DIR}/e2e_window.sh --wine ${wine_prefix}
-                 $<TARGET_FILE:zuv> ${CMAKE_CURRENT_SOURCE_DIR}/data/odd-yes-report.txt)
+         COMMAND ${x_session} ${realwindow} window --wine ${wine_prefix} --program $<TARGET_FILE:zuv>
+                 --expected ${expected_report})
 set_tests_properties(e2e_window PROPERTIES TIMEOUT 480 LABELS window)
 set_tests_properties(${window_tests} PROPERTIES LABELS window)
 
@@ -40,9 +43,6 @@ set_tests_properties(windows_package PROPERTIES LABELS unit)
 # so each scale has a prefix of its own rather than one switched back and forth between tests.
 # The window suites run again at the larger scales; zuv.exe runs at each, photographed by the
 # screenshot tool.
-if(NOT TARGET zuv-screenshots)
-    add_subdirectory(${PROJECT_SOURCE_DIR}/tools ${PROJECT_BINARY_DIR}/tools)
-endif()
 foreach(dpi 96 144 192)
     set(prefix ${wine_prefix})
     set(fixture wine)
@@ -50,21 +50,21 @@ foreach(dpi 96 144 192)
         set(prefix ${wine_prefix}-${dpi}dpi)
         set(fixture wine_${dpi}dpi)
         add_test(NAME wine_prefix_${dpi}dpi
-                 COMMAND ${PROJECT_SOURCE_DIR}/tools/windows/wine-prefix.sh ${prefix} ${dpi})
+                 COMMAND ${harness}/windows/wine-prefix.sh ${prefix} ${dpi})
         set_tests_properties(wine_prefix_${dpi}dpi PROPERTIES FIXTURES_SETUP ${fixture} LABELS unit)
         foreach(test tst_geometry tst_flow)
             add_test(NAME ${test}_${dpi}dpi
-                     COMMAND ${x_session} ${PROJECT_SOURCE_DIR}/tools/windows/wine.sh ${prefix}
+                     COMMAND ${x_session} ${harness}/windows/wine.sh ${prefix}
                              $<TARGET_FILE:${test}>)
             set_tests_properties(${test}_${dpi}dpi PROPERTIES LABELS window
                                  FIXTURES_REQUIRED ${fixture} RUN_SERIAL ON)
         endforeach()
     endif()
     add_test(NAME e2e_scale_${dpi}dpi
-             COMMAND ${x_session} ${CMAKE_CURRENT_SOURCE_DIR}/e2e_scale.sh --wine ${prefix}
-                     $<TARGET_FILE:zuv> ${CMAKE_CURRENT_SOURCE_DIR}/data/odd-yes-report.txt
-                     $<TARGET_FILE:zuv-screenshots> ${CMAKE_CURRENT_BINARY_DIR}/screenshots/${dpi}dpi
-                     ${dpi})
+             COMMAND ${x_session} ${realwindow} scale --wine ${prefix} --dpi ${dpi}
+                     --program $<TARGET_FILE:zuv> --expected ${expected_report}
+                     --screenshots $<TARGET_FILE:zuv-screenshots>
+                     --out ${CMAKE_CURRENT_BINARY_DIR}/screenshots/${dpi}dpi)
     set_tests_properties(e2e_scale_${dpi}dpi PROPERTIES LABELS window
                          FIXTURES_REQUIRED ${fixture} RUN_SERIAL ON)
 endforeach()

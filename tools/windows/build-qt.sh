@@ -21,7 +21,7 @@ build_dir=$(realpath -m "$1")
 "$here/../install-deps.sh" cmake ninja-build perl xz-utils dpkg-dev qt6-base-dev \
     g++-mingw-w64-x86-64-posix >&2
 
-toolchain="$here/mingw-w64-x86_64.cmake"
+toolchain="$here/../../cmake/mingw-w64-x86_64.cmake"
 options=(
     -G Ninja
     -DCMAKE_BUILD_TYPE=Release

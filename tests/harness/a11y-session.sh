@@ -4,7 +4,7 @@
 
 # Runs a command with a private D-Bus session bus and the accessibility (AT-SPI) bus beside it,
 # started as a desktop session starts them, and stops both afterwards. Run inside
-# tools/x-session.sh: the bus launcher publishes the bus's address on the X server as well.
+# x-session.sh: the bus launcher publishes the bus's address on the X server as well.
 # Nothing reaches the developer's own session: the command sees only these buses.
 # Usage: a11y-session.sh COMMAND [ARG...]; exits with the command's status.
 set -euo pipefail

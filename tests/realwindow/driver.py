@@ -1,0 +1,424 @@
+# SPDX-FileCopyrightText: 2026 The ZUV developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""The program under test as a process on a real X server under a window manager
+(tests/harness/x-session.sh), driven by the pointer and the keys through xdotool, as a user
+would, and measured from outside through the X server itself.
+
+A runner starts the program (directly, or under Wine), a frame says where its X window's
+frame and client area are (the window manager's, or the one Windows code draws on Wine's own
+desktop); the tests themselves know neither."""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import traceback
+from pathlib import Path
+
+import windowmodel as model
+
+SKIPPED_FOR_MISSING_TOOL = 77
+
+
+def require(*tools):
+    """A missing tool skips the test (CTest's skip code), with the reason on stderr."""
+    missing = [tool for tool in tools if shutil.which(tool) is None]
+    if missing:
+        print(f"SKIP: not installed: {' '.join(missing)} (make test installs them)",
+              file=sys.stderr)
+        sys.exit(SKIPPED_FOR_MISSING_TOOL)
+
+
+try:
+    from Xlib import X, Xutil, display, error
+except ImportError:
+    print("SKIP: not installed: python3-xlib (make test installs it)", file=sys.stderr)
+    sys.exit(SKIPPED_FOR_MISSING_TOOL)
+
+
+class Failure(Exception):
+    pass
+
+
+def eventually(condition, seconds=20):
+    """Polls a condition every 50 ms until it holds, for up to `seconds` by the clock: on a
+    busy machine each look takes a while itself."""
+    deadline = time.monotonic() + seconds
+    while True:
+        if condition():
+            return True
+        if time.monotonic() > deadline:
+            return False
+        time.sleep(0.05)
+
+
+def xdotool(*args):
+    subprocess.run(["xdotool", *map(str, args)], check=True)
+
+
+class Screen:
+    """The test's own X server, read directly."""
+
+    def __init__(self):
+        self.display = display.Display()
+        self.root = self.display.screen().root
+
+    def _atom(self, name):
+        return self.display.intern_atom(name)
+
+    def _window(self, wid):
+        return self.display.create_resource_object("window", wid)
+
+    def _property(self, wid, name, kind=X.AnyPropertyType):
+        try:
+            prop = self._window(wid).get_full_property(self._atom(name), kind)
+        except error.XError:
+            return None
+        return prop.value if prop is not None else None
+
+    def cardinals(self, wid, name):
+        value = self._property(wid, name)
+        return list(value) if value is not None else None
+
+    def atom_names(self, wid, name):
+        return [self.display.get_atom_name(a) for a in self.cardinals(wid, name) or []]
+
+    def geometry(self, wid):
+        """(x, y, width, height) of a window on the screen, as xwininfo gives it."""
+        window = self._window(wid)
+        geometry = window.get_geometry()
+        border = geometry.border_width
+        at = self.root.translate_coords(window, -border, -border)
+        return at.x, at.y, geometry.width, geometry.height
+
+    def size_limits(self, wid):
+        """The minimum and maximum size in WM_NORMAL_HINTS, as "W by H", or "" where unset."""
+        hints = self._window(wid).get_wm_normal_hints()
+        minimum = f"{hints.min_width} by {hints.min_height}" if hints.flags & Xutil.PMinSize else ""
+        maximum = f"{hints.max_width} by {hints.max_height}" if hints.flags & Xutil.PMaxSize else ""
+        return minimum, maximum
+
+    def parent(self, wid):
+        return self._window(wid).query_tree().parent.id
+
+    def extents(self, wid):
+        value = self.cardinals(wid, "_NET_FRAME_EXTENTS")
+        return model.Extents(*value) if value and len(value) == 4 else None
+
+    def active(self):
+        value = self.cardinals(self.root.id, "_NET_ACTIVE_WINDOW")
+        return value[0] if value else None
+
+    def size(self):
+        geometry = self.root.get_geometry()
+        return 0, 0, geometry.width, geometry.height
+
+    def work_area(self):
+        """The window manager's work area of the current desktop, or the whole screen where it
+        sets none."""
+        area = self.cardinals(self.root.id, "_NET_WORKAREA")
+        if not area:
+            return self.size()
+        desktop = (self.cardinals(self.root.id, "_NET_CURRENT_DESKTOP") or [0])[0]
+        return tuple(area[4 * desktop:4 * desktop + 4])
+
+    def name(self, wid):
+        for prop in ("_NET_WM_NAME", "WM_NAME"):
+            value = self._property(wid, prop)
+            if value:
+                return value.decode("utf-8", "replace") if isinstance(value, bytes) else value
+        return ""
+
+    def _matches(self, window, part, pid):
+        try:
+            if window.get_attributes().map_state != X.IsViewable:
+                return False
+        except error.XError:
+            return False
+        if pid is not None and (self.cardinals(window.id, "_NET_WM_PID") or [None])[0] != pid:
+            return False
+        return part in self.name(window.id)
+
+    def find(self, part, pid=None):
+        """The visible windows whose title holds `part`, of process `pid` when given, in the
+        order xdotool's search gives them: a window's children, then theirs."""
+        found = []
+
+        def walk(window):
+            try:
+                children = window.query_tree().children
+            except error.XError:
+                return
+            found.extend(c.id for c in children if self._matches(c, part, pid))
+            for child in children:
+                walk(child)
+
+        walk(self.root)
+        return found
+
+
+class Native:
+    """The Linux build, started directly. Its Qt logs every mouse button it reads."""
+
+    logs_pointer = True
+
+    def command(self, program, *args):
+        return [str(program), *args]
+
+    def stop(self):
+        pass
+
+
+class Wine:
+    """The Windows build under Wine, in a prefix made by tests/harness/windows/wine-prefix.sh."""
+
+    logs_pointer = False
+    harness = Path(__file__).resolve().parent.parent / "harness" / "windows"
+
+    def __init__(self, prefix):
+        self.prefix = Path(prefix).resolve()
+
+    def command(self, program, *args):
+        return [str(self.harness / "wine.sh"), str(self.prefix), str(program), *args]
+
+    def windows_path(self, path):
+        return "Z:" + str(path).replace("/", "\\")
+
+    def stop(self):
+        subprocess.run(["/usr/lib/wine/wineserver", "--kill"],
+                       env={**os.environ, "WINEPREFIX": str(self.prefix)},
+                       stderr=subprocess.DEVNULL, check=False)
+
+
+class ManagedFrame:
+    """The window manager's frame around the program's own X window."""
+
+    def __init__(self, screen):
+        self.screen = screen
+
+    def framed(self, window):
+        # Mapped is not yet framed: the window manager sets the extents once it has.
+        return self.screen.extents(window) is not None
+
+    def outer(self, window):
+        """The outer frame as the program sizes it: the client area with the frame extents
+        the window manager sets, which is what the user sees (mutter's frame window also holds
+        invisible resize borders)."""
+        x, y, width, height = self.screen.geometry(window)
+        e = self.screen.extents(window) or model.Extents(0, 0, 0, 0)
+        return x - e.left, y - e.top, width + e.left + e.right, height + e.top + e.bottom
+
+    def client_origin(self, window):
+        return self.screen.geometry(window)[:2]
+
+    def desktop(self, window):
+        return self.screen.size()
+
+    def keyboard_window(self, window):
+        return window
+
+    def close_box(self, window):
+        """At the right end of the title bar under each window manager tested."""
+        x, y, width, _ = self.outer(window)
+        return x + width - 14, y + self.screen.extents(window).top // 2
+
+
+class WineFrame:
+    """Wine's own desktop: the program's X window is its whole Windows window, frame and
+    caption drawn by Windows code, and the desktop, the window's parent, takes the keys."""
+
+    def __init__(self, screen):
+        self.screen = screen
+        self.shape = model.WindowsFrame()
+
+    def framed(self, window):
+        return True
+
+    def outer(self, window):
+        return self.shape.outer(*self.screen.geometry(window))
+
+    def client_origin(self, window):
+        x, y, _, _ = self.screen.geometry(window)
+        dx, dy = self.shape.client_origin()
+        return x + dx, y + dy
+
+    def desktop(self, window):
+        return self.screen.geometry(self.screen.parent(window))
+
+    def keyboard_window(self, window):
+        return self.screen.parent(window)
+
+    def close_box(self, window):
+        return self.shape.close_box(self.outer(window))
+
+
+class Session:
+    """One test's run of the program: its working directory, the windows it opens, and what
+    it wrote, told with every failure."""
+
+    def __init__(self, program, runner, expected=None):
+        self.screen = Screen()
+        self.program = Path(program).resolve()
+        self.runner = runner
+        self.frame = WineFrame(self.screen) if isinstance(runner, Wine) else ManagedFrame(
+            self.screen)
+        self.expected = Path(expected).resolve() if expected else None
+        self.work = Path(tempfile.mkdtemp())
+        os.chdir(self.work)
+        self.log = self.work / "program.log"
+        self.process = None
+        self.window = None
+        self.clicks_sent = 0
+        # The program's pixels are this many screen pixels.
+        self.scale = int(os.environ.get("QT_SCALE_FACTOR", "1"))
+        self.cleanups = []
+
+    def close(self):
+        self.stop_program()
+        for cleanup in reversed(self.cleanups):
+            cleanup()
+        os.chdir("/")
+        shutil.rmtree(self.work, ignore_errors=True)
+
+    def stop_program(self):
+        if self.process and self.process.poll() is None:
+            self.process.terminate()
+        self.runner.stop()
+
+    def fail(self, message):
+        raise Failure(message)
+
+    def diagnostics(self):
+        """What the program wrote, with every mouse button its Qt read from the X server: a
+        failure then tells clicks the program was given from clicks that never reached it."""
+        if not self.log.exists():
+            return []
+        text = self.log.read_text(errors="replace").splitlines()
+        lines = []
+        if self.runner.logs_pointer:
+            presses = sum("XI2 mouse press" in line for line in text)
+            releases = sum("XI2 mouse release" in line for line in text)
+            lines.append(f"the test clicked {self.clicks_sent} times in the last window started;"
+                         f" the program read {presses} presses and {releases} releases")
+        if self.process and self.process.poll() is None:
+            lines.append("the program is still running")
+        lines.append("the program's last messages:")
+        lines += [line for line in text if "qt.qpa.input.events" not in line][-20:]
+        return lines
+
+    # The program and its windows.
+
+    def start(self, *args, env=None):
+        self.process = subprocess.Popen(
+            self.runner.command(*args), stderr=self.log.open("w"),
+            env={**os.environ, "QT_LOGGING_RULES": "qt.qpa.input.events=true", **(env or {})})
+        self.clicks_sent = 0
+
+    def launch(self, env=None):
+        self.start(self.program, env=env)
+        self.window = None
+        if not eventually(self.main_window_shown):
+            self.fail("no window appeared")
+        if not eventually(lambda: self.frame.framed(self.window)):
+            self.fail("never framed")
+
+    def main_window_shown(self):
+        windows = self.windows()
+        self.window = windows[0] if windows else None
+        return self.window is not None
+
+    def windows(self):
+        """The program's visible windows: the main window first, then any message box."""
+        return self.screen.find(model.TITLE_PART, self.process.pid)
+
+    def window_count_is(self, count):
+        return len(self.windows()) == count
+
+    def outer(self):
+        return self.frame.outer(self.window)
+
+    def outer_is(self, want):
+        return self.outer() == tuple(want)
+
+    def client(self):
+        return self.screen.geometry(self.window)
+
+    def is_active(self):
+        return self.screen.active() == self.frame.keyboard_window(self.window)
+
+    def ended_with_status_0(self):
+        if not eventually(lambda: self.process.poll() is not None):
+            self.fail("the program did not end")
+        if self.process.returncode != 0:
+            self.fail(f"the program ended with status {self.process.returncode}")
+
+    # The pointer and the keys.
+
+    def click(self, spot, double=False):
+        """A click at client-area pixels of the window; a double one twice in quick succession."""
+        x, y = self.frame.client_origin(self.window)
+        repeat = ["--repeat", 2, "--delay", 50] if double else []
+        xdotool("mousemove", x + spot[0] * self.scale, y + spot[1] * self.scale,
+                "click", *repeat, 1)
+        self.clicks_sent += 2 if double else 1
+        time.sleep(0.02)
+
+    def click_start(self):
+        self.click(model.START)
+
+    def answer(self, first, last):
+        for n in range(first, last + 1):
+            self.click(model.answer_spot(n))
+
+    def answer_quickly(self, first, last):
+        """As answer, but from one xdotool process, the clicks 20 ms apart: a quick respondent,
+        and a quick test under five window managers. The window stays put meanwhile, so its
+        place is read once."""
+        x, y = self.frame.client_origin(self.window)
+        steps = []
+        for n in range(first, last + 1):
+            spot = model.answer_spot(n)
+            steps += ["mousemove", x + spot[0] * self.scale, y + spot[1] * self.scale,
+                      "click", 1, "sleep", 0.02]
+        xdotool(*steps)
+        self.clicks_sent += last - first + 1
+
+    def click_close_box(self):
+        xdotool("mousemove", *self.frame.close_box(self.window), "click", 1)
+
+    def keys(self, *keys):
+        xdotool("key", "--delay", 15, *keys)
+
+    # The report.
+
+    def report_is_expected(self, path="report.txt"):
+        path = Path(path)
+        expected = self.expected.read_bytes()
+        if eventually(lambda: path.is_file() and path.read_bytes() == expected):
+            return
+        if not path.exists():
+            self.fail(f"no {path}")
+        subprocess.run(["od", "-An", "-c", str(path)], stdout=sys.stderr, check=False)
+        self.fail(f"{path} differs")
+
+
+def run(test, session):
+    """Runs one test function on its session and exits with CTest's view of it."""
+    status = 0
+    try:
+        test(session)
+        print("PASS", flush=True)
+    except Failure as failure:
+        print(f"FAIL: {failure}", file=sys.stderr)
+        status = 1
+    except Exception:
+        traceback.print_exc()
+        status = 1
+    finally:
+        if status:
+            print("\n".join(session.diagnostics()), file=sys.stderr)
+        session.close()
+    sys.exit(status)

@@ -1,0 +1,677 @@
+#!/usr/bin/python3 -B
+# SPDX-FileCopyrightText: 2026 The ZUV developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""The program as a user meets it: started as a process on a real X server under a window
+manager, driven by pointer clicks and key presses, measured from outside. Run inside
+tests/harness/x-session.sh (and tests/harness/a11y-session.sh for the screen reader); CTest
+runs one test a call. With --wine PREFIX the program is the Windows build, under Wine.
+
+Usage: realwindow.py TEST --program PROGRAM [options]; realwindow.py --help lists them."""
+
+import argparse
+import os
+import re
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+from dataclasses import dataclass
+from pathlib import Path
+from typing import Callable
+
+import windowmodel as model
+from driver import Native, Session, Wine, eventually, require, run, xdotool
+
+
+def text(numbers):
+    return " ".join(map(str, numbers))
+
+
+# Steps the tests share.
+
+def full_run_by_clicks(s, answer):
+    """All 114 statements answered by clicks through `answer` bring the expected report."""
+    print("a full run by clicks writes the expected report.txt")
+    answer(1, model.STATEMENTS)
+    s.report_is_expected()
+
+
+def click_exit(s):
+    print("«Выход» ends the program with status 0")
+    s.click(model.EXIT)
+    s.ended_with_status_0()
+
+
+def full_run_by_keys(s):
+    """A freshly launched window run by keys alone, with the focus where the program puts it:
+    Space starts and answers «Да» to statement 1, where the focus lands; then Tab and Return
+    answer «Нет», Shift+Tab and Space «Да», as in the expected report; from the results box
+    Tab reaches «Выход» and Space presses it."""
+    if not eventually(s.is_active):
+        s.fail("the window never got the keyboard")
+    keys = ["space", "space"]
+    for n in range(2, model.STATEMENTS + 1):
+        keys += ["shift+Tab", "space"] if n % 2 else ["Tab", "Return"]
+    s.keys(*keys)
+    s.report_is_expected()
+    xdotool("key", "Tab", "space")
+    s.ended_with_status_0()
+
+
+def report_unchanged(s):
+    if Path("report.txt").read_bytes() != Path("earlier.txt").read_bytes():
+        s.fail("report.txt changed")
+
+
+def close_box_midway(s, answer):
+    """A new window closed by its close box after ten answers: the program ends with status 0,
+    and the report.txt of an earlier run stays as it was, as does its copy earlier.txt."""
+    print("the close box midway leaves an existing report.txt as it was")
+    Path("report.txt").write_bytes(b"an earlier report\r\n")
+    shutil.copy("report.txt", "earlier.txt")
+    s.launch()
+    s.click_start()
+    answer(1, 10)
+    s.click_close_box()
+    s.ended_with_status_0()
+    report_unchanged(s)
+
+
+def report_is_an_empty_directory(s):
+    report = Path("report.txt")
+    if not (report.is_dir() and not any(report.iterdir())):
+        s.fail("report.txt is not an empty directory now")
+
+
+def report_taken_by_a_directory(s, answer):
+    """A full run with report.txt an empty directory brings an error box, which Return closes;
+    the results stay on screen, and «Выход» ends the program. report.txt is left a directory."""
+    print("report.txt taken by a directory: an error box, then the results stay on screen")
+    Path("report.txt").unlink(missing_ok=True)
+    Path("report.txt").mkdir()
+    s.launch()
+    s.click_start()
+    answer(1, model.STATEMENTS)
+    if not eventually(lambda: s.window_count_is(2)):
+        s.fail("no error box")
+    xdotool("key", "Return")
+    if not eventually(lambda: s.window_count_is(1)):
+        s.fail("the error box did not close")
+    report_is_an_empty_directory(s)
+    click_exit(s)
+
+
+def state_frame(s, state, corner):
+    """The outer frame a state takes under the current frame extents, at `corner`."""
+    return (*corner, *state.outer_size(s.screen.extents(s.window)))
+
+
+def client_holds(s, state):
+    """The client area holds the state's controls whole, in the program's pixels."""
+    _, _, width, height = s.client()
+    return width >= state.reach_right * s.scale and height >= state.reach_bottom * s.scale
+
+
+def frame_window_height(s):
+    """The height of the window manager's own frame window, the client's parent."""
+    return s.screen.geometry(s.screen.parent(s.window))[3]
+
+
+# What differs between the Linux build under a window manager and the Windows build under
+# Wine, where Windows code draws the frame and sizes the window.
+
+def fixed_by_its_hints(s, centred):
+    minimum, maximum = s.screen.size_limits(s.window)
+    if not minimum or minimum != maximum:
+        s.fail(f"minimum size '{minimum}' is not maximum size '{maximum}'")
+    actions = s.screen.atom_names(s.window, "_NET_WM_ALLOWED_ACTIONS")
+    if any("MAXIMIZE" in a or "RESIZE" in a for a in actions):
+        s.fail(f"the window manager offers {', '.join(actions)}")
+
+
+def fixed_against_a_drag(s, centred):
+    """Windows code sizes the window, not X: drag the corner as a user would, by the resize
+    border Windows keeps just outside the visible frame."""
+    x, y = centred[0] + 450, centred[1] + 300
+    xdotool("mousemove", x + 2, y + 2, "mousedown", 1, "mousemove", x + 42, y + 42, "mouseup", 1)
+    time.sleep(0.5)
+    if not s.outer_is(centred):
+        s.fail(f"dragging the corner made the frame {text(s.outer())}")
+
+
+def destroyed_from_outside(s, centred):
+    """An X11 matter: on Wine's desktop the X window is Wine's, not the program's."""
+    print("the window destroyed from outside ends the program, writing nothing")
+    s.launch()
+    s.click_start()
+    s.answer(1, 10)
+    xdotool("windowclose", s.window)
+    s.ended_with_status_0()
+    report_unchanged(s)
+
+
+def starts_without_a_display(s, centred):
+    print("Windows: starts with neither DISPLAY nor WAYLAND_DISPLAY, which Windows never sets")
+    # Wine hands the Linux variables on to the program; cmd takes them out of its environment.
+    s.start("cmd", "/c", "set DISPLAY=&& set WAYLAND_DISPLAY=&& "
+            + s.runner.windows_path(s.program))
+
+    def any_window():
+        found = s.screen.find(model.TITLE_PART)
+        s.window = found[0] if found else None
+        return s.window is not None
+
+    if not eventually(any_window):
+        s.fail("no window appeared: the program refused to start")
+    if not eventually(lambda: s.outer_is(centred)):
+        s.fail(f"frame is at {text(s.outer())}, not {text(centred)}")
+    s.click_close_box()
+    s.ended_with_status_0()
+
+
+def save_in_qt_dialog(other):
+    """Qt's dialog opens on the documents folder the desktop names; a name typed without .txt
+    gets it."""
+    home = other / "home"
+    (home / ".config").mkdir(parents=True)
+    (home / "Документы").mkdir()
+    (home / ".config" / "user-dirs.dirs").write_text('XDG_DOCUMENTS_DIR="$HOME/Документы"\n')
+    env = {"HOME": str(home), "XDG_CONFIG_HOME": str(home / ".config")}
+    return home / "Документы" / "results.txt", "results", env
+
+
+def save_in_windows_dialog(runner):
+    """Windows' own dialog, given the full path of a folder outside the working directory."""
+    def target(other):
+        saved = other / "results.txt"
+        return saved, runner.windows_path(saved), {}
+    return target
+
+
+@dataclass(frozen=True)
+class Platform:
+    fixed_size: Callable
+    save_target: Callable
+    # Checks only this platform can make: after the close box, and last.
+    after_the_close_box: tuple = ()
+    last: tuple = ()
+
+
+def platform_of(runner):
+    if isinstance(runner, Wine):
+        return Platform(fixed_against_a_drag, save_in_windows_dialog(runner),
+                        last=(starts_without_a_display,))
+    return Platform(fixed_by_its_hints, save_in_qt_dialog,
+                    after_the_close_box=(destroyed_from_outside,))
+
+
+# The tests.
+
+def window(s):
+    """The whole window: outer size and place, the flags it asks for, runs by clicks and by
+    keys, the close box, held keys, a double-click at the end, and the error box with its save
+    dialog."""
+    require("inotifywait")
+    platform = platform_of(s.runner)
+    # Outside the working directory, whose files are watched.
+    watch_log = Path(tempfile.mkdtemp())
+    # Where the results go when report.txt cannot take them, and the home that may lead there.
+    other = Path(tempfile.mkdtemp())
+    s.cleanups.append(lambda: shutil.rmtree(watch_log, ignore_errors=True))
+    s.cleanups.append(lambda: shutil.rmtree(other, ignore_errors=True))
+
+    print("start: outer frame 450 x 300, centred")
+    s.launch()
+    # Centred on the screen, or on Wine's desktop, the window's parent there.
+    centred = (*model.centred(s.frame.desktop(s.window), 450, 300), 450, 300)
+    # The size and the position settle in separate steps once the frame is known.
+    if not eventually(lambda: s.outer_is(centred)):
+        s.fail(f"frame is at {text(s.outer())}, not {text(centred)}")
+    fx, fy = s.outer()[:2]
+
+    print("start: asks for no minimise, no maximise and a fixed size")
+    hints = s.screen.cardinals(s.window, "_MOTIF_WM_HINTS")
+    if not hints:
+        s.fail("the window sets no _MOTIF_WM_HINTS")
+    _, functions, decorations, *_ = hints
+    if functions & 0x18:
+        s.fail(f"MWM functions {functions:#x} allow minimise or maximise")
+    if decorations & 0x60:
+        s.fail(f"MWM decorations {decorations:#x} show minimise or maximise")
+    platform.fixed_size(s, centred)
+
+    print("questioning: 450 x 250, same top-left corner")
+    s.click_start()
+    if not eventually(lambda: s.outer_is((fx, fy, 450, 250))):
+        s.fail(f"frame is at {text(s.outer())}, not {fx} {fy} 450 250")
+
+    full_run_by_clicks(s, s.answer)
+    click_exit(s)
+    close_box_midway(s, s.answer)
+    for check in platform.after_the_close_box:
+        check(s, centred)
+
+    print("a full run by keys alone, from the start button to «Выход», writes the expected"
+          " report.txt")
+    Path("report.txt").unlink()
+    Path("earlier.txt").unlink()
+    s.launch()
+    full_run_by_keys(s)
+
+    held_keys(s)
+    double_click_on_the_last_answer(s, watch_log)
+    report_taken_by_a_directory(s, s.answer)
+    saved_in_the_save_dialog(s, platform.save_target, other)
+    for check in platform.last:
+        check(s, centred)
+
+
+def held_keys(s):
+    print("20 keys held 1 s at different statements, Space and Return by turns: each answers"
+          " one")
+    Path("report.txt").unlink(missing_ok=True)
+    s.launch()
+    if not eventually(s.is_active):
+        s.fail("the window never got the keyboard")
+    # Held at these statements; the last hold answers statement 114 and brings the results.
+    # The others are answered by quick presses, «Да» for odd statements and «Нет» for even
+    # ones as in the expected report. A hold that answered more than one statement would
+    # bring the results early, and the answers after it would no longer match the report.
+    holds = [1, 3, 8, 14, 19, 25, 30, 36, 41, 47, 52, 58, 63, 69, 74, 80, 85, 91, 102, 114]
+    held = ["space", "Return"]
+    xdotool("key", "space")
+    keys = []
+    on_yes = True
+    h = 0
+    for n in range(1, model.STATEMENTS + 1):
+        yes = n % 2 == 1
+        if yes != on_yes:
+            keys.append("shift+Tab" if yes else "Tab")
+            on_yes = yes
+        if n != holds[h]:
+            keys.append("space")
+            continue
+        if keys:
+            s.keys(*keys)
+        keys = []
+        xdotool("keydown", held[h % 2])
+        time.sleep(1)
+        # A second of auto-repeat has passed: the statements answered so far are all the
+        # program has seen, and the last one is still to come.
+        if n == model.STATEMENTS and Path("report.txt").exists():
+            s.fail("the results came before the last key was let go: a held key answered more"
+                   " than one")
+        xdotool("keyup", held[h % 2])
+        h += 1
+    s.report_is_expected()
+    print(f"held keys answering one statement each: {h} of {len(holds)}")
+    xdotool("key", "Tab", "space")
+    s.ended_with_status_0()
+
+
+def double_click_on_the_last_answer(s, watch_log):
+    print("a double-click on the last «Да», where «Выход» appears: one report, the program runs"
+          " on")
+    Path("report.txt").unlink(missing_ok=True)
+    s.launch()
+    s.click_start()
+    s.answer(1, model.STATEMENTS - 1)
+    # What happens to the files of the working directory from here on.
+    events, setup = watch_log / "events", watch_log / "setup"
+    watcher = subprocess.Popen(
+        ["inotifywait", "-m", "-e", "create", "-e", "moved_to", "-e", "close_write",
+         "--format", "%e %f", "."], stdout=events.open("w"), stderr=setup.open("w"))
+    s.cleanups.append(watcher.kill)
+    if not eventually(lambda: "Watches established" in setup.read_text()):
+        s.fail("inotifywait did not start")
+    s.click(model.LAST_YES_WHERE_EXIT_APPEARS, double=True)
+    if not eventually(lambda: Path("report.txt").is_file()
+                      and Path("report.txt").stat().st_size > 0):
+        s.fail("no report.txt")
+    time.sleep(1)  # room for the second click to act, were it let through
+    if s.process.poll() is not None:
+        s.fail("the second click closed the program")
+    # A write shows as the name appearing (created, or renamed into place) or as a file of
+    # that name closed after writing; count whichever is more.
+    lines = events.read_text().splitlines()
+    appeared = sum(bool(re.fullmatch(r"(CREATE|MOVED_TO) report\.txt", line)) for line in lines)
+    closed = sum(bool(re.fullmatch(r"CLOSE_WRITE(,CLOSE)? report\.txt", line)) for line in lines)
+    writes = max(appeared, closed)
+    if writes != 1:
+        print("\n".join(lines), file=sys.stderr)
+        s.fail(f"report.txt written {writes} times")
+    click_exit(s)
+
+
+def saved_in_the_save_dialog(s, save_target, other):
+    print("report.txt taken by a directory: the results saved to a file named in the save"
+          " dialog")
+    saved, typed, env = save_target(other)
+
+    # By its own title: under Wine it lacks the program's name, which Qt adds on X11. The X
+    # server is the test's own, so no other program's window can match.
+    def save_dialog():
+        return bool(s.screen.find(model.SAVE_DIALOG_TITLE_PART))
+
+    s.launch(env)
+    s.click_start()
+    s.answer(1, model.STATEMENTS)
+    if not eventually(lambda: s.window_count_is(2)):
+        s.fail("no error box")
+    # From «ОК», where the focus starts, on to «Сохранить в другой файл…».
+    xdotool("key", "Tab", "space")
+    if not eventually(save_dialog):
+        s.fail("no save dialog")
+    xdotool("key", "Home", "shift+End")
+    xdotool("type", "--delay", 30, typed)
+    xdotool("key", "Return")
+    if not eventually(lambda: saved.is_file() and saved.stat().st_size > 0):
+        subprocess.run(["find", str(other)], stdout=sys.stderr, check=False)
+        s.fail(f"nothing saved at {saved}")
+    s.report_is_expected(saved)
+    if not eventually(lambda: not save_dialog()):
+        s.fail("the save dialog stayed")
+    if not s.window_count_is(1):
+        s.fail("a box is still open")
+    report_is_an_empty_directory(s)
+    click_exit(s)
+
+
+def core(s):
+    """The core of it under each desktop's own window manager: the outer size and place in
+    each state, a full run by clicks with the exact report, the close box, and the box that
+    says the report cannot be written. The window is centred in the free area, without
+    panels."""
+    area = s.screen.work_area()
+    corner = model.centred(area, 450, 300)
+    s.launch()
+    print(f"frame extents {s.screen.extents(s.window)}, free area {text(area)}")
+
+    def state_is(state):
+        want = state_frame(s, state, corner)
+        print(f"{state.name}: {text(want)}")
+        if not eventually(lambda: s.outer_is(want)):
+            s.fail(f"outer frame {text(s.outer())}, not {text(want)}")
+
+    state_is(model.INSTRUCTIONS)
+    s.click_start()
+    state_is(model.QUESTIONING)
+    full_run_by_clicks(s, s.answer_quickly)
+    state_is(model.RESULTS)
+    click_exit(s)
+    close_box_midway(s, s.answer_quickly)
+    report_taken_by_a_directory(s, s.answer_quickly)
+
+
+def desktop(s, mode):
+    """The window on desktops other than openbox's default one: a theme with a tall title bar
+    and a panel along the top, a theme that changes while the window is shown, a scale factor
+    of 2 (QT_SCALE_FACTOR). Each visible control must lie wholly inside the client area, and
+    the questionnaire must complete with the exact report."""
+    rc = Path(os.environ["ZUV_OPENBOX_RC"])
+
+    def tall_title():
+        return s.screen.extents(s.window).top >= 30
+
+    def holds(state, what):
+        if not eventually(lambda: client_holds(s, state)):
+            s.fail(f"client {text(s.client())} cuts {what}")
+
+    def frame_height_is(height):
+        if not eventually(lambda: frame_window_height(s) == height):
+            s.fail(f"frame {text(s.screen.geometry(s.screen.parent(s.window)))} is not"
+                   f" {height} high")
+
+    if mode == "tall-title":
+        # Openbox keeps the top 40 px free as a panel would: the window manager's work area.
+        rc.write_text(re.sub(r"(<margins>.*?)<top>0</top>", r"\1<top>40</top>",
+                             rc.read_text(), count=1, flags=re.S))
+        subprocess.run(["openbox", "--reconfigure"], check=True)
+        screen = s.screen.size()
+        panel = (0, 40, screen[2], screen[3] - 40)
+        if not eventually(lambda: s.screen.work_area() == panel):
+            s.fail(f"openbox kept no room for the panel: {text(s.screen.work_area())}")
+    s.launch()
+    if mode == "tall-title":
+        print("a title bar of 30 px or more")
+        if not tall_title():
+            s.fail(f"frame extents {s.screen.extents(s.window)}: the title bar is not tall")
+        print("centred in the free area below the panel")
+        below_panel = model.centred(panel, 450, 300)
+        if not eventually(lambda: s.outer()[:2] == below_panel):
+            s.fail(f"frame at {text(s.outer())}, not at {text(below_panel)} below the panel")
+        print("instruction: the start button inside the client area, outer size exact")
+        holds(model.INSTRUCTIONS, "the instruction or the start button")
+        frame_height_is(model.INSTRUCTIONS.outer_height)
+        s.click_start()
+        holds(model.QUESTIONING, "a statement control")
+    elif mode == "theme-change":
+        centred = (*model.centred(s.screen.size(), 450, 300), 450, 300)
+        if not eventually(lambda: s.outer_is(centred)):
+            s.fail("not centred at 450 x 300")
+        s.click_start()
+        fx, fy = s.screen.geometry(s.screen.parent(s.window))[:2]
+        if not eventually(lambda: s.outer_is((fx, fy, 450, 250))):
+            s.fail(f"frame {text(s.screen.geometry(s.screen.parent(s.window)))}, not {fx} {fy}"
+                   " 450 250")
+        print("the user drags the window by its title bar")
+        xdotool("mousemove", fx + 100, fy + 10, "mousedown", 1)
+        for step in range(1, 11):
+            xdotool("mousemove", fx + 100 - 20 * step, fy + 10 - 20 * step, "sleep", 0.05)
+        xdotool("mouseup", 1)
+        if not eventually(lambda: s.outer()[:2] != (fx, fy)):
+            s.fail("the window did not move")
+        time.sleep(0.5)  # the last steps of the drag
+        fx, fy = s.outer()[:2]
+        print("the title bar grows while the window is shown: the outer size follows, the"
+              " corner stays")
+        rc.write_text(rc.read_text().replace("<size>8</size>", "<size>16</size>"))
+        subprocess.run(["openbox", "--reconfigure"], check=True)
+        if not eventually(tall_title):
+            s.fail(f"the new theme never framed the window: {s.screen.extents(s.window)}")
+        if not eventually(lambda: s.outer_is((fx, fy, 450, 250))):
+            s.fail(f"frame {text(s.outer())}, not {fx} {fy} 450 250")
+    elif mode == "scaled":
+        print(f"scale factor {s.scale}: the whole window scales")
+        s.click_start()
+        holds(model.QUESTIONING, "a statement control")
+
+    full_run_by_clicks(s, s.answer)
+    print("results: «Выход» inside the client area, the frame grown by at most the shortfall")
+    holds(model.RESULTS, "the results or «Выход»")
+    if s.scale == 1:
+        frame_height_is(model.RESULTS.outer_size(s.screen.extents(s.window))[1])
+    click_exit(s)
+
+
+def png_size(path):
+    """A PNG's width and height, big-endian, at bytes 16 to 23."""
+    return struct.unpack(">II", path.read_bytes()[16:24])
+
+
+def scale(s, tool, out, dpi):
+    """zuv.exe under Wine at a screen scale: the window grows with it, a full run by keys
+    writes the expected report, and the screenshot tool photographs the window's three states
+    into `out` for a person to look at."""
+    def scaled(pixels):
+        return model.scaled(pixels, dpi)
+
+    print(f"at {dpi} DPI the window is 450 x 300 of its pixels: {scaled(450)} x {scaled(300)}"
+          " on screen")
+    s.launch()
+    # Wine's X window adds the invisible resize borders at the left, right and bottom, 4 px
+    # at 96 DPI and 5 at 192, with a pixel of rounding between.
+    _, _, width, height = s.screen.geometry(s.window)
+    extra_width, extra_height = width - scaled(450), height - scaled(300)
+    if not (8 <= extra_width <= 10 and 4 <= extra_height <= 5):
+        s.fail(f"the window is {width} x {height} on screen")
+
+    print("a full run by keys writes the expected report.txt")
+    full_run_by_keys(s)
+
+    print(f"photographs of the window at {dpi} DPI")
+    shutil.rmtree(out, ignore_errors=True)
+    out.mkdir(parents=True)
+    if subprocess.run(s.runner.command(tool, s.runner.windows_path(out))).returncode != 0:
+        s.fail("the screenshot tool failed")
+    for shot, state in (("instructions", model.INSTRUCTIONS), ("statement", model.QUESTIONING),
+                        ("results", model.RESULTS)):
+        picture = out / f"{shot}.png"
+        if not picture.is_file() or picture.stat().st_size == 0:
+            s.fail(f"no {picture}")
+        want = (scaled(state.outer_width), scaled(state.outer_height))
+        if png_size(picture) != want:
+            s.fail(f"{picture} is {text(png_size(picture))}, not {text(want)}")
+        print(f"screenshot: {picture}")
+
+
+def screenreader(s, statements_tool):
+    """The questionnaire as a blind respondent takes it: with Orca, the screen reader, driven
+    by real keys alone. What Orca speaks is read from its debug log, where every utterance
+    stands on a "SPEECH OUTPUT" line; no synthesizer is needed for that."""
+    require("orca", "script")
+    statements = subprocess.run([statements_tool], capture_output=True, text=True,
+                                check=True).stdout.splitlines()
+    if len(statements) != model.STATEMENTS:
+        s.fail(f"expected 114 statements, got {len(statements)}")
+
+    # Orca's settings and log are the test's own.
+    orca_dir = Path(tempfile.mkdtemp())
+    log = orca_dir / "orca.log"
+    s.cleanups.append(lambda: shutil.rmtree(orca_dir, ignore_errors=True))
+    speech = re.compile(r"^.* - SPEECH OUTPUT: '(.*)' ?(voice=[a-z]*)?\{.*\}$")
+
+    def spoken_since(offset):
+        """What Orca has said since byte `offset` of its log, one utterance a line."""
+        if not log.exists():
+            return []
+        with log.open("rb") as f:
+            f.seek(offset)
+            lines = f.read().decode(errors="replace").replace("\r", "").splitlines()
+        return [m.group(1) for m in map(speech.match, lines) if m]
+
+    def log_size():
+        return log.stat().st_size
+
+    def heard_since(offset, said):
+        """Orca has said `said`, a whole utterance or its end, since byte `offset`."""
+        return any(said in line for line in spoken_since(offset))
+
+    def press_and_hear(key, said):
+        before = log_size()
+        xdotool("key", key)
+        if not eventually(lambda: heard_since(before, said)):
+            print("\n".join(spoken_since(before)), file=sys.stderr)
+            s.fail(f"after {key}, Orca did not say «{said}»")
+
+    print("a program started before the screen reader is heard")
+    s.launch()
+    if not eventually(s.is_active):
+        s.fail("the window never got the keyboard")
+    # Orca's log goes to a terminal, which it writes line by line, not in blocks.
+    # Orca refuses to start beside another Orca of the same user, found by its process name;
+    # run through its interpreter (the one its first line names) it has another name, so that
+    # test runs side by side do not clash.
+    # It would start a speech server, which has no synthesizer here: the log says what it
+    # would say.
+    orca = shutil.which("orca")
+    interpreter = Path(orca).read_text().splitlines()[0].removeprefix("#!").strip()
+    script = subprocess.Popen(
+        ["script", "-qfec", f"exec {interpreter} {orca} --debug-file=/dev/stdout"
+         f" --user-prefs={orca_dir}/prefs", str(log)],
+        env={**os.environ, "SPEECHD_CMD": "/bin/false"},
+        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    def orca_pid():
+        found = subprocess.run(["pgrep", "-P", str(script.pid)], capture_output=True,
+                               text=True).stdout.split()
+        return int(found[0]) if found else None
+
+    if not eventually(lambda: orca_pid() is not None):
+        s.fail("Orca did not start")
+    pid = orca_pid()
+    s.cleanups.append(lambda: subprocess.run(["kill", "-KILL", str(pid)],
+                                             stderr=subprocess.DEVNULL, check=False))
+    # Orca finds the active window as it starts, and names it.
+    if not eventually(lambda: heard_since(0, model.TITLE)):
+        print("\n".join(spoken_since(0)), file=sys.stderr)
+        s.fail("Orca never named the window")
+
+    print("the instruction box starts reading at its first line of text")
+    before = log_size()
+    press_and_hear("Tab", "Инструкция")
+
+    def said_after_name():
+        """What Orca says next, once it has said it: the line at the caret."""
+        said = spoken_since(before)
+        named = [i for i, line in enumerate(said) if "Инструкция" in line]
+        return said[named[0] + 1] if named and named[0] + 1 < len(said) else None
+
+    if not eventually(lambda: said_after_name() is not None):
+        s.fail("Orca said nothing after the instruction's name")
+    first_line = said_after_name()
+    if "Сейчас вам будет предложен ряд утверждений" not in first_line:
+        s.fail(f"after the instruction's name Orca said «{first_line}»")
+    press_and_hear("shift+Tab", "Начать тестирование")
+
+    print("every statement is heard after the answer that brings it, the focus staying on «Да»")
+    heard = 0
+    for n in range(1, model.STATEMENTS + 1):
+        # The start button brings statement 1, «Да» each of the others.
+        press_and_hear("space", f"Утверждение № {n} из 114. {statements[n - 1]}")
+        heard += 1
+    print(f"statements heard: {heard} of 114")
+    # Once each: where the focus moves with a statement, it is not told twice.
+    spoken = spoken_since(0)
+    for n in range(1, model.STATEMENTS + 1):
+        times = sum(f"Утверждение № {n} из 114. " in line for line in spoken)
+        if times != 1:
+            s.fail(f"statement {n} was said {times} times")
+
+    print("the results are heard as they appear, from their header")
+    before = log_size()
+    press_and_hear("space", "Результаты (T-баллы)")
+    if not any(line.startswith("Результаты") for line in spoken_since(before)):
+        s.fail("Orca did not name the results box")
+
+    print("Tab reaches «Выход», which ends the program")
+    press_and_hear("Tab", "Выход")
+    xdotool("key", "space")
+    s.ended_with_status_0()
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("test", choices=["window", "core", "desktop", "scale", "screenreader"])
+    parser.add_argument("--program", required=True, help="the program under test")
+    parser.add_argument("--expected", help="the report a full run writes")
+    parser.add_argument("--wine", metavar="PREFIX", help="run the Windows build in this prefix")
+    parser.add_argument("--mode", choices=["tall-title", "theme-change", "scaled"],
+                        help="desktop: the desktop it runs on")
+    parser.add_argument("--statements", help="screenreader: prints the statements, one a line")
+    parser.add_argument("--screenshots", help="scale: the screenshot tool")
+    parser.add_argument("--out", help="scale: where the screenshots go")
+    parser.add_argument("--dpi", type=int, help="scale: the prefix's DPI")
+    args = parser.parse_args()
+
+    # Progress and failures interleave as they happen, in CTest's log too.
+    sys.stdout.reconfigure(line_buffering=True)
+    require("xdotool")
+    runner = Wine(args.wine) if args.wine else Native()
+    session = Session(args.program, runner, args.expected)
+    tests = {
+        "window": window,
+        "core": core,
+        "desktop": lambda s: desktop(s, args.mode),
+        "scale": lambda s: scale(s, Path(args.screenshots).resolve(),
+                                 Path(args.out).resolve(), args.dpi),
+        "screenreader": lambda s: screenreader(s, Path(args.statements).resolve()),
+    }
+    run(tests[args.test], session)
+
+
+if __name__ == "__main__":
+    main()
