@@ -8,8 +8,6 @@
 #include <QDir>
 #include <QSaveFile>
 
-#include <csignal>
-
 namespace report {
 
 namespace {
@@ -72,13 +70,6 @@ ReportLocation reportInWorkingDirectory()
 {
     const QString name = QStringLiteral("report.txt");
     return {name, QDir::current().absoluteFilePath(name)};
-}
-
-void ignoreFileSizeSignal()
-{
-#ifdef SIGXFSZ
-    std::signal(SIGXFSZ, SIG_IGN);
-#endif
 }
 
 void writeReport(const QStringList &lines, const ReportLocation &where)
