@@ -16,7 +16,8 @@ namespace {
 constexpr Reason Reasons[] = {
     {ERROR_FILE_NOT_FOUND, "Папка для файла не найдена."},
     {ERROR_PATH_NOT_FOUND, "Папка для файла не найдена."},
-    {ERROR_ACCESS_DENIED, "Нет прав на запись: файл только для чтения или папка закрыта для записи."},
+    {ERROR_ACCESS_DENIED,
+     "Нет прав на запись: файл только для чтения или папка закрыта для записи."},
     {ERROR_WRITE_PROTECT, "Диск защищён от записи."},
     {ERROR_SHARING_VIOLATION, "Файл открыт в другой программе, которая не даёт его заменить."},
     {ERROR_LOCK_VIOLATION, "Файл открыт в другой программе, которая не даёт его заменить."},
@@ -71,8 +72,6 @@ int replaceFailureCode(const QString &fileName)
 }
 
 // Windows has no signal for a file grown past a limit: such a write simply fails.
-void ignoreFileSizeSignal()
-{
-}
+void ignoreFileSizeSignal() {}
 
 } // namespace report
