@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The ZUV developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "startup.h"
+#include "app/startup.h"
 
+#include "app/platformchoice.h"
 #include "displaycheck.h"
-#include "platformchoice.h"
-#include "qttranslations.h"
 
+#include "report/qttranslations.h"
 #include "report/reportfile.h"
 #include "ui/tform1.h"
 

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The ZUV developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "scoring.h"
+#include "questionnaire/scoring.h"
 
-#include "normtables.h"
-#include "scalekeys.h"
+#include "questionnaire/normtables.h"
+#include "questionnaire/scalekeys.h"
 
 #include <stdexcept>
 #include <string>

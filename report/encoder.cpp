@@ -3,7 +3,7 @@
 
 #include "encoder.h"
 
-#include "reportfile.h"
+#include "report/reportfile.h"
 
 namespace report {
 

@@ -3,7 +3,7 @@
 
 #include "failurereason.h"
 
-#include "reportfile.h"
+#include "report/reportfile.h"
 
 #include <QFileInfo>
 

@@ -3,8 +3,9 @@
 
 #include "report/reportfile.h"
 
-#include "app/qttranslations.h"
-#include "report/failurereason.h"
+#include "report/qttranslations.h"
+// The library's own part, reached through report_internals.
+#include "failurereason.h"
 
 #include "reportfixtures.h"
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The ZUV developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tform1.h"
+#include "ui/tform1.h"
 
 #include "announcer.h"
 #include "doubleclickfilter.h"
