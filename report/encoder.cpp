@@ -9,7 +9,7 @@ namespace report {
 
 QByteArray encodeReport(const QStringList &lines)
 {
-    // Without it an encoder would silently produce nothing.
+    // Where the encoding is missing, every line would come out empty rather than refused.
     if (!hasWindows1251())
         throw ReportError(QStringLiteral("В системе нет кодировки Windows-1251."));
     QByteArray bytes;
