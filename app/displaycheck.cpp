@@ -4,6 +4,7 @@
 #include "displaycheck.h"
 
 #include <QList>
+#include <QMutex>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -20,7 +21,12 @@ struct HeldMessage {
 };
 
 QtMessageHandler previousHandler = nullptr;
+// Qt may report from its other threads while the application is made, as it starts them, and
+// a thread may still be in the handler as it is taken away: such a late message goes on as
+// any other.
+QMutex heldLock;
 QList<HeldMessage> held;
+bool holding = false;
 
 // A platform that cannot reach its display says so under its own category (qt.qpa.xcb,
 // qt.qpa.wayland) before the failure; a plugin that cannot be found or loaded only under the
@@ -55,6 +61,12 @@ void print(const QString &line)
 // respondent's sentence first, then everything Qt said, as Qt would have printed it.
 void holdWhileConnecting(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
+    QMutexLocker lock(&heldLock);
+    if (!holding) {
+        lock.unlock();
+        qt_message_output(type, context, text);
+        return;
+    }
     if (type != QtFatalMsg) {
         held.append({type, context.category, text});
         return;
@@ -72,10 +84,16 @@ void holdWhileConnecting(QtMsgType type, const QMessageLogContext &context, cons
 
 std::unique_ptr<QApplication> applicationOrExit(int &argc, char **argv)
 {
+    holding = true;
     previousHandler = qInstallMessageHandler(holdWhileConnecting);
     auto app = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previousHandler);
-    for (const HeldMessage &message : std::exchange(held, {}))
+    const QList<HeldMessage> passedOn = [] {
+        const QMutexLocker lock(&heldLock);
+        holding = false;
+        return std::exchange(held, {});
+    }();
+    for (const HeldMessage &message : passedOn)
         qt_message_output(message.type,
                           QMessageLogContext(nullptr, 0, nullptr, message.category.constData()),
                           message.text);

@@ -1,27 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The ZUV developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "displaycheck.h"
-#include "platformchoice.h"
-#include "qttranslations.h"
-#include "report/reportfile.h"
+#include "app/startup.h"
+
 #include "ui/tform1.h"
 
 int main(int argc, char *argv[])
 {
-    report::ignoreFileSizeSignal();
-    if (const QByteArray platform = platformRequest(currentDisplayEnvironment());
-        !platform.isEmpty())
-        qputenv("QT_QPA_PLATFORM", platform);
-    // Qt 6.4 reads the accessibility bus's status only as it starts and misses its later
-    // changes: a screen reader started after the program would never hear it. So the program
-    // joins the bus whenever there is one, as GTK programs do.
-    if (!qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"))
-        qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
-    const auto app = applicationOrExit(argc, argv);
-    installRussianQtTranslations(*app);
-    QApplication::setApplicationDisplayName(QString::fromUtf8(ProgramTitle));
-    QGuiApplication::setDesktopFileName(QStringLiteral("zuv"));
+    const auto app = startApplication(argc, argv);
     TForm1 Form1;
     Form1.show();
     return app->exec();

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The ZUV developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "scoring.h"
+#include "questionnaire/scoring.h"
 
-#include "normtables.h"
-#include "scalekeys.h"
+#include "questionnaire/normtables.h"
+#include "questionnaire/scalekeys.h"
 
 #include <stdexcept>
 #include <string>
@@ -15,8 +15,23 @@ AnswerSheet Answers{};
 ScaleScores RawScores{};
 ScaleScores Grades{};
 
+namespace {
+
+// A «Нет»-keyed statement counts as 1 - answer: any other byte than 0 or 1 would count wrong
+// without a word, so the whole sheet is checked before anything is counted.
+void requireYesOrNo(const AnswerSheet &answers)
+{
+    for (std::size_t n = 1; n <= StatementCount; ++n)
+        if (answers[n] != Yes && answers[n] != No)
+            throw std::invalid_argument("answer " + std::to_string(answers[n]) + " to statement " +
+                                        std::to_string(n) + " is neither 0 nor 1");
+}
+
+} // namespace
+
 std::uint8_t rawScore(Scale scale, const AnswerSheet &answers)
 {
+    requireYesOrNo(answers);
     const ScaleKeyRow &key = keyOf(scale);
     std::uint8_t raw = 0;
     for (const StatementNumber n : key.yes)

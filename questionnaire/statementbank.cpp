@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The ZUV developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "statementbank.h"
+#include "questionnaire/statementbank.h"
 
-#include "utf8.h"
+#include "questionnaire/utf8.h"
 
 #include <algorithm>
 #include <stdexcept>

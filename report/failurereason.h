@@ -9,7 +9,17 @@
 
 #include <QString>
 
+#include <span>
+
 namespace report {
+
+// All but failureReason() comes from the platform's own file (failurereason_unix.cpp,
+// failurereason_windows.cpp): the system's codes differ, and so do its ways of blaming.
+struct Reason {
+    int code;
+    const char *sentence;
+};
+[[nodiscard]] std::span<const Reason> systemReasons();
 
 // The calling thread's last system error: errno, or GetLastError() on Windows.
 [[nodiscard]] int lastSystemError();

@@ -1,14 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The ZUV developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "reportfile.h"
+#include "report/reportfile.h"
 
 #include "failurereason.h"
 
 #include <QDir>
 #include <QSaveFile>
-
-#include <csignal>
 
 namespace report {
 
@@ -72,13 +70,6 @@ ReportLocation reportInWorkingDirectory()
 {
     const QString name = QStringLiteral("report.txt");
     return {name, QDir::current().absoluteFilePath(name)};
-}
-
-void ignoreFileSizeSignal()
-{
-#ifdef SIGXFSZ
-    std::signal(SIGXFSZ, SIG_IGN);
-#endif
 }
 
 void writeReport(const QStringList &lines, const ReportLocation &where)

@@ -5,7 +5,7 @@
 
 #include "reportfixtures.h"
 
-#include "app/qttranslations.h"
+#include "report/qttranslations.h"
 
 #include <QApplication>
 #include <QGroupBox>

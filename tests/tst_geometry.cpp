@@ -9,7 +9,8 @@
 
 #include "questionnaire/statementbank.h"
 #include "report/reportfile.h"
-#include "ui/outerframe.h"
+// The window's own part, reached through ui_internals.
+#include "outerframe.h"
 
 #include <QApplication>
 #include <QFontInfo>

@@ -3,8 +3,9 @@
 
 #include "report/reportfile.h"
 
-#include "app/qttranslations.h"
-#include "report/failurereason.h"
+#include "report/qttranslations.h"
+// The library's own part, reached through report_internals.
+#include "failurereason.h"
 
 #include "reportfixtures.h"
 
@@ -50,6 +51,9 @@ void TestReport::encodesLines_data()
                "cde5e2f0eef2e8f7edeef1f2fc5f5f5f5f5f5f5f5f5f5f5f5f5f5f5f202d202037 0d0a 0d0a");
     QTest::newRow("a line past 100 characters is cut to 100")
         << QStringList{QString(101, QChar(u'я'))} << QByteArray(100, '\xff') + "\r\n";
+    // The cut comes before the encoding: what falls past it cannot spoil the line.
+    QTest::newRow("a character past the cut that Windows-1251 lacks is cut away, not refused")
+        << QStringList{QString(100, QChar(u'я')) + "中"} << QByteArray(100, '\xff') + "\r\n";
     QTest::newRow("no lines, no bytes") << QStringList{} << QByteArray();
     // Every character of 0x80..0xFF but the unassigned 0x98: the Qt and the Windows encoders
     // must agree on the whole upper half, byte for byte.

@@ -45,6 +45,8 @@ private slots:
     void bandEdges_data();
     void bandEdges();
     void rawBeyondTableIsRefused();
+    void answerNeitherYesNorNoIsRefused_data();
+    void answerNeitherYesNorNoIsRefused();
     void singleStatement_data();
     void singleStatement();
     void resultLines();
@@ -175,6 +177,38 @@ void TestScoring::bandEdges()
 void TestScoring::rawBeyondTableIsRefused()
 {
     QVERIFY_THROWS_EXCEPTION(std::out_of_range, (void)gradeFor(Scale::Neuroticism, 18));
+}
+
+void TestScoring::answerNeitherYesNorNoIsRefused_data()
+{
+    QTest::addColumn<int>("statement");
+    QTest::addColumn<int>("answer");
+
+    QTest::newRow("2 to a «Да»-keyed statement would count twice on two scales") << 98 << 2;
+    QTest::newRow("255 to a «Нет»-keyed statement would count 1 - 255, that is 2") << 49 << 255;
+    QTest::newRow("2 to the opening statement, which feeds no scale") << 1 << 2;
+    QTest::newRow("2 to the last statement") << 114 << 2;
+}
+
+// Scores from a corrupt sheet would be shown and saved as if they were the respondent's: the
+// sheet is refused, and the stores keep what they held.
+void TestScoring::answerNeitherYesNorNoIsRefused()
+{
+    QFETCH(int, statement);
+    QFETCH(int, answer);
+
+    AnswerSheet sheet = uniformSheet(No);
+    sheet[statement] = Answer(answer);
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, (void)rawScores(sheet));
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, (void)rawScore(Scale::Neuroticism, sheet));
+
+    Answers = sheet;
+    const ScaleScores untouched{1, 2, 3, 4, 5, 6, 7, 8, 9, 1, 2, 3};
+    RawScores = untouched;
+    Grades = untouched;
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, ScoreAnswers());
+    QCOMPARE(toList(RawScores), toList(untouched));
+    QCOMPARE(toList(Grades), toList(untouched));
 }
 
 void TestScoring::singleStatement_data()

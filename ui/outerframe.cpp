@@ -3,8 +3,9 @@
 
 #include "outerframe.h"
 
-#include "x11windowwatch.h"
+#include "windowwatch.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QEvent>
 #include <QMoveEvent>
 #include <QScreen>
@@ -12,14 +13,22 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <utility>
+
 OuterFrame::OuterFrame(QWidget *framed) : QObject(framed), window(framed)
 {
     window->installEventFilter(this);
+    NativeWindowEvents events;
+    events.destroyed = [this] { emit windowDestroyed(); };
     // A theme change of the window manager shows only as a changed property of the window,
     // the frame extents, which Qt has yet to read when told: fit once it has.
-    connect(new X11WindowWatch(window), &X11WindowWatch::propertyChanged, this,
-            &OuterFrame::followMargins, Qt::QueuedConnection);
+    events.propertyChanged = [this] {
+        QMetaObject::invokeMethod(this, &OuterFrame::followMargins, Qt::QueuedConnection);
+    };
+    nativeWatch = watchNativeWindow(window, std::move(events));
 }
+
+OuterFrame::~OuterFrame() = default;
 
 // Before the native window exists, a move places the frame's corner, not the client's, so the
 // first place the respondent sees is the centred one, however late the frame comes.

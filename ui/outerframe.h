@@ -8,6 +8,9 @@
 #include <QPoint>
 #include <QSize>
 
+#include <memory>
+
+class QAbstractNativeEventFilter;
 class QWidget;
 
 // The client size for a window of the given outer size under a frame with these margins: the
@@ -24,18 +27,25 @@ class QWidget;
 // so the client size follows them; the frame's top-left corner stays wherever it is, moved
 // by the user or not. A frame too thick for the outer size never cuts a visible control:
 // the window then grows by just the shortfall. The window only says which outer size it
-// wants, once its controls for that state are in place; the rest happens here.
+// wants, once its controls for that state are in place; the rest happens here. It alone
+// watches the native window, which also tells of the window's destruction from outside.
 class OuterFrame : public QObject {
     Q_OBJECT
 
 public:
     explicit OuterFrame(QWidget *framed);
+    ~OuterFrame() override;
 
     // Sets the outer size and fits the client area to it and to the visible controls; a
     // shown window keeps its top-left corner.
     void setOuterSize(QSize outer);
     // The client size this window takes, with its controls as they are, under such a frame.
     [[nodiscard]] QSize clientSize(QMargins frame) const;
+
+signals:
+    // The native window was destroyed from outside: a tool closing it, its connection's
+    // window killed. Qt tells nothing of it, and the window would linger unseen.
+    void windowDestroyed();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -55,4 +65,5 @@ private:
     QPoint lastMove;
     bool shown = false;
     QMargins applied{-1, -1, -1, -1};
+    std::unique_ptr<QAbstractNativeEventFilter> nativeWatch;
 };

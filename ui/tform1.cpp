@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The ZUV developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tform1.h"
+#include "ui/tform1.h"
 
 #include "announcer.h"
 #include "doubleclickfilter.h"
@@ -11,7 +11,6 @@
 #include "lightpalette.h"
 #include "memolines.h"
 #include "outerframe.h"
-#include "x11windowwatch.h"
 
 #include "questionnaire/resultlines.h"
 #include "questionnaire/scoring.h"
@@ -195,8 +194,7 @@ TForm1::TForm1(QWidget *parent)
     onClick(Button3, &TForm1::Button3Click);
 
     new DoubleClickFilter(this);
-    connect(new X11WindowWatch(this), &X11WindowWatch::windowDestroyed, this,
-            &QCoreApplication::quit);
+    connect(frame, &OuterFrame::windowDestroyed, this, &QCoreApplication::quit);
 
     requestDetectableKeyRepeat();
 

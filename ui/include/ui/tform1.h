@@ -6,12 +6,12 @@
 // The questionnaire window and what the respondent sees in it:
 //   tform1.h             the window, its eight controls, the testing flow and the results
 //   outerframe.h         keeps the window at its outer size, frame and title bar included
+//   windowwatch.h        what X11 tells of the window and Qt does not: frame changes, its end
 //   doubleclickfilter.h  the second press of a double-click counts for nothing
 //   enterkeyfilter.h     Enter and Return press a button as Space does, once however long held
 //   heldkeys.h           a held key's repeats come with no releases between them
 //   announcer.h          tells a screen reader each new statement, the focus staying put
 //   memolines.h          line i of a multi-line box
-//   x11windowwatch.h     X11 events Qt does not pass on: frame changes, the window destroyed
 //   lightpalette.h       the one palette the window has on every desktop
 //   errorbox.h           the one place where a failed click handler is reported
 //   otherfiledialog.h    where else the results may go when report.txt cannot be written

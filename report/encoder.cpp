@@ -1,27 +1,25 @@
 // SPDX-FileCopyrightText: 2026 The ZUV developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "reportfile.h"
+#include "encoder.h"
 
-#include <QStringEncoder>
+#include "report/reportfile.h"
 
 namespace report {
 
 QByteArray encodeReport(const QStringList &lines)
 {
-    // Stateless: otherwise a high surrogate ending a line waits for its pair and vanishes.
-    QStringEncoder encoder("windows-1251", QStringEncoder::Flag::Stateless);
-    // Without ICU, Qt knows no Windows-1251 and the encoder would silently produce nothing.
-    if (!encoder.isValid())
+    // Where the encoding is missing, every line would come out empty rather than refused.
+    if (!hasWindows1251())
         throw ReportError(QStringLiteral("В системе нет кодировки Windows-1251."));
     QByteArray bytes;
     for (const QString &line : lines) {
-        bytes += encoder.encode(line.left(MaxLineLength));
-        // hasError() stays set once set: checking after each line names the line at fault.
-        if (encoder.hasError())
+        const std::optional<QByteArray> encoded =
+            toWindows1251(QStringView(line).left(MaxLineLength));
+        if (!encoded)
             throw ReportError(
                 QStringLiteral("Строку «%1» нельзя записать в кодировке Windows-1251.").arg(line));
-        bytes += "\r\n";
+        bytes += *encoded + "\r\n";
     }
     return bytes;
 }

@@ -5,6 +5,12 @@
 
 // The report file: the results box's 13 lines saved as Windows-1251 text with CR LF line
 // ends. The old file is replaced only by a complete new one, or left as it was.
+//   reportfile.h      writing the report, and why it could not be written
+//   qttranslations.h  Qt's own texts in Russian, in which Qt words some of those reasons
+// and, seen only inside report/:
+//   encoder.h         how one line becomes Windows-1251: encoder_<platform>.cpp
+//   failurereason.h   the system's error codes in the program's own sentences:
+//                     failurereason_<platform>.cpp
 
 #include <QString>
 #include <QStringList>

@@ -1,0 +1,21 @@
+// SPDX-FileCopyrightText: 2026 The ZUV developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// The program's start, apart from main() so that main() reads as the window's life alone:
+//   startup.h         the application as the program runs it
+//   platformchoice.h  which of Qt's platforms to ask for, from the displays around
+//   displaycheck.h    (app/ alone) the application made, or a Russian sentence why there is
+//                     no window
+// Qt's own texts in Russian come from report/qttranslations.h.
+
+#include <QApplication>
+
+#include <memory>
+
+// Makes the application with the program's start-up policy: the platform where both Wayland
+// and X11 are there, the accessibility bus joined, Qt's texts in Russian, the program's title
+// and desktop entry, a file-size limit that fails a write instead of killing the process. Ends
+// the process with status 1 where no window can be shown.
+[[nodiscard]] std::unique_ptr<QApplication> startApplication(int &argc, char **argv);
