@@ -74,7 +74,7 @@ build-default build-debug build-sanitize build-tools: build-%: deps
 	cmake --build --preset $*
 
 # zuv.exe and zuv-windows.zip in build/windows, against a static Qt for Windows that is built
-# once (20 minutes or more) into a cache outside the build tree.
+# once (about half an hour) into a cache outside the build tree.
 windows: configure-windows
 	cmake --build --preset windows --target zuv-windows-zip
 	@stat -c 'zuv.exe: %s bytes' build/windows/zuv.exe

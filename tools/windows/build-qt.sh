@@ -128,7 +128,7 @@ exec 9>"$root/.lock-$key"
 flock 9
 cached && exit 0
 
-echo "Building Qt $version for Windows into $final; this takes 20 minutes or more." >&2
+echo "Building Qt $version for Windows into $final; this takes about half an hour." >&2
 start=$SECONDS
 work="$root/.build-$key"
 stage="$work/stage"
