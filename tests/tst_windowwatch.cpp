@@ -65,7 +65,7 @@ void TestWindowWatch::destroyedWindowIsTold()
     QFETCH(Target, target);
     QFETCH(int, told);
 
-    showForm();
+    QVERIFY(showForm());
     const auto *frame = form->findChild<OuterFrame *>();
     QVERIFY(frame);
     QSignalSpy destroyed(frame, &OuterFrame::windowDestroyed);

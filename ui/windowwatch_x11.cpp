@@ -16,8 +16,8 @@ namespace {
 // Application-wide, as Qt's native filters are: it picks out the one window's events.
 class X11WindowWatch : public QAbstractNativeEventFilter {
 public:
-    X11WindowWatch(const QWidget *window, NativeWindowEvents events)
-        : window(window), events(std::move(events))
+    X11WindowWatch(const QWidget *watched, NativeWindowEvents told)
+        : window(watched), events(std::move(told))
     {
         QCoreApplication::instance()->installNativeEventFilter(this);
     }
