@@ -3,12 +3,13 @@
 
 # `make run` and `make test` do all set-up themselves: missing Debian packages, configure, build.
 
-# Qt's own texts in Russian are part of the program, as are the fonts it is laid out for.
+# Qt's own texts in Russian are part of the program, as are the fonts it is laid out for, and
+# Qt's Wayland plugin, for a Wayland desktop without Xwayland.
 # qt6-base-private-dev: the window test turns accessibility on through Qt's platform interface.
 # libxcb1-dev: the window reads X11 events through xcb's own structs; libx11-dev: it asks the
 # X server to send a held key's repeats without releases.
 BUILD_PACKAGES := cmake ninja-build g++ make qt6-base-dev qt6-base-private-dev qt6-qpa-plugins \
-	qt6-translations-l10n fonts-liberation2 fonts-dejavu-core libxcb1-dev libx11-dev
+	qt6-wayland qt6-translations-l10n fonts-liberation2 fonts-dejavu-core libxcb1-dev libx11-dev
 # The .deb: shlibdeps, and the checks a distribution runs on it and on the sources: hardening
 # (devscripts), metadata, manual pages, and the licence of every file (reuse, which reads git).
 PACKAGE_PACKAGES := dpkg-dev file desktop-file-utils appstream lintian devscripts man-db reuse git
