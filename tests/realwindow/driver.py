@@ -34,6 +34,7 @@ def require(*tools):
 
 try:
     from Xlib import X, Xutil, display, error
+    from Xlib.protocol import event
 except ImportError:
     print("SKIP: not installed: python3-xlib (make test installs it)", file=sys.stderr)
     sys.exit(SKIPPED_FOR_MISSING_TOOL)
@@ -111,6 +112,15 @@ class Screen:
     def active(self):
         value = self.cardinals(self.root.id, "_NET_ACTIVE_WINDOW")
         return value[0] if value else None
+
+    def request_close(self, wid):
+        """_NET_CLOSE_WINDOW, the window manager's close asked for from outside."""
+        message = event.ClientMessage(window=self._window(wid),
+                                      client_type=self._atom("_NET_CLOSE_WINDOW"),
+                                      data=(32, [X.CurrentTime, 2, 0, 0, 0]))
+        self.root.send_event(message,
+                             event_mask=X.SubstructureRedirectMask | X.SubstructureNotifyMask)
+        self.display.flush()
 
     def size(self):
         geometry = self.root.get_geometry()
@@ -225,6 +235,19 @@ class ManagedFrame:
         x, y, width, _ = self.outer(window)
         return x + width - 14, y + self.screen.extents(window).top // 2
 
+    def close(self, window):
+        xdotool("mousemove", *self.close_box(window), "click", 1)
+
+
+class CompositorFrame(ManagedFrame):
+    """A Wayland compositor's frame around the program's Xwayland window. The compositor reads
+    the pointer from its own devices: xdotool's clicks reach the X windows inside Xwayland but
+    never the frame, so the close box's request is sent as a taskbar sends it, and the
+    compositor answers it as it answers its close box, with WM_DELETE_WINDOW."""
+
+    def close(self, window):
+        self.screen.request_close(window)
+
 
 class WineFrame:
     """Wine's own desktop: the program's X window is its whole Windows window, frame and
@@ -254,6 +277,9 @@ class WineFrame:
     def close_box(self, window):
         return self.shape.close_box(self.outer(window))
 
+    def close(self, window):
+        xdotool("mousemove", *self.close_box(window), "click", 1)
+
 
 class Session:
     """One test's run of the program: its working directory, the windows it opens, and what
@@ -263,8 +289,12 @@ class Session:
         self.screen = Screen()
         self.program = Path(program).resolve()
         self.runner = runner
-        self.frame = WineFrame(self.screen) if isinstance(runner, Wine) else ManagedFrame(
-            self.screen)
+        if isinstance(runner, Wine):
+            self.frame = WineFrame(self.screen)
+        elif os.environ.get("WAYLAND_DISPLAY"):
+            self.frame = CompositorFrame(self.screen)
+        else:
+            self.frame = ManagedFrame(self.screen)
         self.expected = Path(expected).resolve() if expected else None
         self.work = Path(tempfile.mkdtemp())
         os.chdir(self.work)
@@ -387,7 +417,7 @@ class Session:
         self.clicks_sent += last - first + 1
 
     def click_close_box(self):
-        xdotool("mousemove", *self.frame.close_box(self.window), "click", 1)
+        self.frame.close(self.window)
 
     def keys(self, *keys):
         xdotool("key", "--delay", 15, *keys)
