@@ -281,29 +281,18 @@ class WineFrame:
         xdotool("mousemove", *self.close_box(window), "click", 1)
 
 
-class Session:
-    """One test's run of the program: its working directory, the windows it opens, and what
-    it wrote, told with every failure."""
+class Run:
+    """One test's run of the program: its working directory and what it wrote, told with every
+    failure."""
 
     def __init__(self, program, runner, expected=None):
-        self.screen = Screen()
         self.program = Path(program).resolve()
         self.runner = runner
-        if isinstance(runner, Wine):
-            self.frame = WineFrame(self.screen)
-        elif os.environ.get("WAYLAND_DISPLAY"):
-            self.frame = CompositorFrame(self.screen)
-        else:
-            self.frame = ManagedFrame(self.screen)
         self.expected = Path(expected).resolve() if expected else None
         self.work = Path(tempfile.mkdtemp())
         os.chdir(self.work)
         self.log = self.work / "program.log"
         self.process = None
-        self.window = None
-        self.clicks_sent = 0
-        # The program's pixels are this many screen pixels.
-        self.scale = int(os.environ.get("QT_SCALE_FACTOR", "1"))
         self.cleanups = []
 
     def close(self):
@@ -321,30 +310,75 @@ class Session:
     def fail(self, message):
         raise Failure(message)
 
+    def program_lines(self):
+        return self.log.read_text(errors="replace").splitlines() if self.log.exists() else []
+
+    def diagnostics(self):
+        lines = []
+        if self.process and self.process.poll() is None:
+            lines.append("the program is still running")
+        lines.append("the program's last messages:")
+        lines += [line for line in self.program_lines()
+                  if "qt.qpa.input.events" not in line][-20:]
+        return lines
+
+    def start(self, *args, env=None):
+        self.process = subprocess.Popen(
+            self.runner.command(*args), stderr=self.log.open("w"),
+            env={**os.environ, "QT_LOGGING_RULES": "qt.qpa.input.events=true", **(env or {})})
+
+    def ended_with_status_0(self):
+        if not eventually(lambda: self.process.poll() is not None):
+            self.fail("the program did not end")
+        if self.process.returncode != 0:
+            self.fail(f"the program ended with status {self.process.returncode}")
+
+    def report_is_expected(self, path="report.txt"):
+        path = Path(path)
+        expected = self.expected.read_bytes()
+        if eventually(lambda: path.is_file() and path.read_bytes() == expected):
+            return
+        if not path.exists():
+            self.fail(f"no {path}")
+        subprocess.run(["od", "-An", "-c", str(path)], stdout=sys.stderr, check=False)
+        self.fail(f"{path} differs")
+
+
+class Session(Run):
+    """A run on an X server: the windows the program opens there, clicked and measured."""
+
+    def __init__(self, program, runner, expected=None):
+        super().__init__(program, runner, expected)
+        self.screen = Screen()
+        if isinstance(runner, Wine):
+            self.frame = WineFrame(self.screen)
+        elif os.environ.get("WAYLAND_DISPLAY"):
+            self.frame = CompositorFrame(self.screen)
+        else:
+            self.frame = ManagedFrame(self.screen)
+        self.window = None
+        self.clicks_sent = 0
+        # The program's pixels are this many screen pixels.
+        self.scale = int(os.environ.get("QT_SCALE_FACTOR", "1"))
+
     def diagnostics(self):
         """What the program wrote, with every mouse button its Qt read from the X server: a
         failure then tells clicks the program was given from clicks that never reached it."""
         if not self.log.exists():
             return []
-        text = self.log.read_text(errors="replace").splitlines()
+        text = self.program_lines()
         lines = []
         if self.runner.logs_pointer:
             presses = sum("XI2 mouse press" in line for line in text)
             releases = sum("XI2 mouse release" in line for line in text)
             lines.append(f"the test clicked {self.clicks_sent} times in the last window started;"
                          f" the program read {presses} presses and {releases} releases")
-        if self.process and self.process.poll() is None:
-            lines.append("the program is still running")
-        lines.append("the program's last messages:")
-        lines += [line for line in text if "qt.qpa.input.events" not in line][-20:]
-        return lines
+        return lines + super().diagnostics()
 
     # The program and its windows.
 
     def start(self, *args, env=None):
-        self.process = subprocess.Popen(
-            self.runner.command(*args), stderr=self.log.open("w"),
-            env={**os.environ, "QT_LOGGING_RULES": "qt.qpa.input.events=true", **(env or {})})
+        super().start(*args, env=env)
         self.clicks_sent = 0
 
     def launch(self, env=None):
@@ -378,12 +412,6 @@ class Session:
 
     def is_active(self):
         return self.screen.active() == self.frame.keyboard_window(self.window)
-
-    def ended_with_status_0(self):
-        if not eventually(lambda: self.process.poll() is not None):
-            self.fail("the program did not end")
-        if self.process.returncode != 0:
-            self.fail(f"the program ended with status {self.process.returncode}")
 
     # The pointer and the keys.
 
@@ -422,17 +450,66 @@ class Session:
     def keys(self, *keys):
         xdotool("key", "--delay", 15, *keys)
 
-    # The report.
 
-    def report_is_expected(self, path="report.txt"):
-        path = Path(path)
-        expected = self.expected.read_bytes()
-        if eventually(lambda: path.is_file() and path.read_bytes() == expected):
-            return
-        if not path.exists():
-            self.fail(f"no {path}")
-        subprocess.run(["od", "-An", "-c", str(path)], stdout=sys.stderr, check=False)
-        self.fail(f"{path} differs")
+class AccessibleSession(Run):
+    """A run on a Wayland compositor without Xwayland, where no client may read or drive
+    another's window: the program is found on the accessibility bus (AT-SPI, run inside
+    tests/harness/a11y-session.sh) and its buttons pressed through their Action interface, as
+    assistive software presses them. The window's size is its client area's, as the program
+    tells it there; its place is the compositor's alone."""
+
+    def __init__(self, program, expected=None):
+        super().__init__(program, Native(), expected)
+        try:
+            import pyatspi
+        except ImportError:
+            print("SKIP: not installed: python3-pyatspi (make test installs it)", file=sys.stderr)
+            sys.exit(SKIPPED_FOR_MISSING_TOOL)
+        self.atspi = pyatspi
+        self.window = None
+
+    def launch(self):
+        self.start(self.program)
+        self.window = None
+        if not eventually(self.main_window_shown):
+            self.fail("no window appeared on the accessibility bus")
+
+    def main_window_shown(self):
+        for application in self.atspi.Registry.getDesktop(0):
+            if application is None or application.get_process_id() != self.process.pid:
+                continue
+            # Each look reads the program's state afresh, not from the library's cache.
+            application.set_cache_mask(0)
+            windows = [w for w in application if w is not None and model.TITLE_PART in w.name]
+            self.window = windows[0] if windows else None
+        return self.window is not None
+
+    def client_size(self):
+        extents = self.window.queryComponent().getExtents(self.atspi.WINDOW_COORDS)
+        return extents.width, extents.height
+
+    def shown(self, name, role=None):
+        """The shown control of that name (and role), or None."""
+        def wanted(accessible):
+            return (accessible is not None and accessible.name == name
+                    and (role is None or accessible.getRole() == role)
+                    and accessible.getState().contains(self.atspi.STATE_SHOWING))
+        return self.atspi.findDescendant(self.window, wanted)
+
+    def shows(self, name):
+        return self.shown(name) is not None
+
+    def press(self, name):
+        """Presses the shown button of that name, once it is shown. The program takes the press
+        in its own time, as a click: the caller waits for what the press brings."""
+        found = []
+        if not eventually(
+                lambda: found.append(self.shown(name, self.atspi.ROLE_PUSH_BUTTON)) or found[-1]):
+            self.fail(f"no button «{name}» shown")
+        action = found[-1].queryAction()
+        presses = [i for i in range(action.nActions) if action.getName(i) == "Press"]
+        if not presses or not action.doAction(presses[0]):
+            self.fail(f"«{name}» could not be pressed")
 
 
 def run(test, session):

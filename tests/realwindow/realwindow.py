@@ -23,7 +23,8 @@ from pathlib import Path
 from typing import Callable
 
 import windowmodel as model
-from driver import Native, Session, Wine, eventually, require, run, xdotool
+from driver import (AccessibleSession, Native, Session, Wine, eventually, require, run,
+                    xdotool)
 
 
 def text(numbers):
@@ -487,6 +488,44 @@ def desktop(s, mode):
     click_exit(s)
 
 
+def native(s):
+    """The program alone on a Wayland compositor, without Xwayland, through Qt's Wayland
+    plugin: in each state the window keeps its outer size under the frame Qt draws itself,
+    and a full run, each button pressed through the accessibility bus, writes the exact report.
+    The compositor places the window, where no client can see it."""
+    if os.environ.get("DISPLAY"):
+        s.fail("an X server is there: the program could open through X11")
+
+    def state_is(state):
+        want = state.client_size(model.QT_WAYLAND_FRAME)
+        outer = state.outer_size(model.QT_WAYLAND_FRAME)
+        print(f"{state.name}: client area {text(want)}, outer {text(outer)}")
+        if not eventually(lambda: s.client_size() == want):
+            s.fail(f"client area {text(s.client_size())}, not {text(want)}")
+
+    def brought(what):
+        if not eventually(lambda: s.shows(what)):
+            s.fail(f"«{what}» never shown")
+
+    def statement(n):
+        return f"Утверждение № {n} из {model.STATEMENTS}"
+
+    s.launch()
+    state_is(model.INSTRUCTIONS)
+    s.press("Начать тестирование")
+    brought(statement(1))
+    state_is(model.QUESTIONING)
+    print("a full run, each answer pressed, writes the expected report.txt")
+    for n in range(1, model.STATEMENTS + 1):
+        s.press("Да" if n % 2 else "Нет")
+        brought(statement(n + 1) if n < model.STATEMENTS else "Выход")
+    s.report_is_expected()
+    state_is(model.RESULTS)
+    print("«Выход» ends the program with status 0")
+    s.press("Выход")
+    s.ended_with_status_0()
+
+
 def png_size(path):
     """A PNG's width and height, big-endian, at bytes 16 to 23."""
     return struct.unpack(">II", path.read_bytes()[16:24])
@@ -645,7 +684,8 @@ def screenreader(s, statements_tool):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
-    parser.add_argument("test", choices=["window", "core", "desktop", "scale", "screenreader"])
+    parser.add_argument("test", choices=["window", "core", "desktop", "scale", "screenreader",
+                                         "native"])
     parser.add_argument("--program", required=True, help="the program under test")
     parser.add_argument("--expected", help="the report a full run writes")
     parser.add_argument("--wine", metavar="PREFIX", help="run the Windows build in this prefix")
@@ -659,6 +699,8 @@ def main():
 
     # Progress and failures interleave as they happen, in CTest's log too.
     sys.stdout.reconfigure(line_buffering=True)
+    if args.test == "native":
+        run(native, AccessibleSession(args.program, args.expected))
     require("xdotool")
     runner = Wine(args.wine) if args.wine else Native()
     session = Session(args.program, runner, args.expected)
