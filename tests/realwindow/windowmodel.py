@@ -57,7 +57,7 @@ RESULTS = State("results", 450, 250, 430, 220)
 
 
 # The frame Qt's Wayland plugin draws itself where the compositor draws none, as mutter does
-# for Wayland clients: a 3-pixel border and a 27-pixel title bar above the top border.
+# for Wayland clients: its title bar makes the top 30 pixels, a border the other sides 3.
 QT_WAYLAND_FRAME = Extents(3, 3, 30, 3)
 
 
