@@ -22,10 +22,11 @@ X_SESSION_PACKAGES := xvfb openbox x11-utils dbus-daemon
 WINDOW_PACKAGES := $(X_SESSION_PACKAGES) python3-xlib xdotool inotify-tools locales
 # The desktops' own window managers for the real-window test's core run: KDE's with its Breeze
 # frames, GNOME's, Xfce's and MATE's (whose package leaves out the mouse settings it reads); and
-# KDE's and GNOME's Wayland compositors (mutter is both) with Xwayland; without Xwayland the
-# program is driven through the accessibility bus (python3-pyatspi, and gdbus to find the bus).
+# KDE's and GNOME's Wayland compositors (mutter is both) with Xwayland, and D-Bus for Python,
+# which clicks with mutter's own pointer; without Xwayland the program is driven through the
+# accessibility bus (python3-pyatspi, and gdbus to find the bus).
 DESKTOP_WM_PACKAGES := kwin-x11 kwin-style-breeze mutter xfwm4 marco mate-settings-daemon-common \
-	kwin-wayland xwayland python3-pyatspi libglib2.0-bin at-spi2-core
+	kwin-wayland xwayland python3-dbus python3-pyatspi libglib2.0-bin at-spi2-core
 # The screen-reader test: Orca, the accessibility bus it listens on, and a private session bus.
 SCREEN_READER_PACKAGES := orca at-spi2-core dbus-daemon
 # The check that the sources keep the tree's .clang-format (git lists them).

@@ -239,14 +239,56 @@ class ManagedFrame:
         xdotool("mousemove", *self.close_box(window), "click", 1)
 
 
+class RemoteDesktopPointer:
+    """Mutter's own pointer, lent to remote-desktop clients on the session bus: its clicks
+    reach what the compositor draws, as a user's do."""
+
+    SERVICE = "org.gnome.Mutter.RemoteDesktop"
+    LEFT_BUTTON = 0x110  # BTN_LEFT
+
+    @classmethod
+    def of_compositor(cls):
+        """The pointer, or None where the compositor lends none."""
+        try:
+            import dbus
+        except ImportError:
+            print("SKIP: not installed: python3-dbus (make test installs it)", file=sys.stderr)
+            sys.exit(SKIPPED_FOR_MISSING_TOOL)
+        bus = dbus.SessionBus()
+        return cls(dbus, bus) if bus.name_has_owner(cls.SERVICE) else None
+
+    def __init__(self, dbus, bus):
+        remote = bus.get_object(self.SERVICE, "/org/gnome/Mutter/RemoteDesktop")
+        path = remote.CreateSession(dbus_interface=self.SERVICE)
+        self.session = dbus.Interface(bus.get_object(self.SERVICE, path),
+                                      self.SERVICE + ".Session")
+        self.session.Start()
+
+    def click(self, x, y):
+        # Without a screen stream only relative moves are taken: into the top-left corner,
+        # where the screen stops the pointer, then on to the spot.
+        self.session.NotifyPointerMotionRelative(-100000.0, -100000.0)
+        self.session.NotifyPointerMotionRelative(float(x), float(y))
+        self.session.NotifyPointerButton(self.LEFT_BUTTON, True)
+        self.session.NotifyPointerButton(self.LEFT_BUTTON, False)
+
+
 class CompositorFrame(ManagedFrame):
     """A Wayland compositor's frame around the program's Xwayland window. The compositor reads
     the pointer from its own devices: xdotool's clicks reach the X windows inside Xwayland but
-    never the frame, so the close box's request is sent as a taskbar sends it, and the
+    never the frame. Mutter's own pointer clicks the close box; where the compositor lends
+    none (kwin_wayland), the close box's request is sent as a taskbar sends it, and the
     compositor answers it as it answers its close box, with WM_DELETE_WINDOW."""
 
+    def __init__(self, screen):
+        super().__init__(screen)
+        self.pointer = RemoteDesktopPointer.of_compositor()
+
     def close(self, window):
-        self.screen.request_close(window)
+        if self.pointer:
+            self.pointer.click(*self.close_box(window))
+        else:
+            self.screen.request_close(window)
 
 
 class WineFrame:
