@@ -10,6 +10,7 @@ frame and client area are (the window manager's, or the one Windows code draws o
 desktop); the tests themselves know neither."""
 
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -360,9 +361,12 @@ class Run:
         if self.process and self.process.poll() is None:
             lines.append("the program is still running")
         lines.append("the program's last messages:")
-        lines += [line for line in self.program_lines()
-                  if "qt.qpa.input.events" not in line][-20:]
+        lines += [line for line in self.program_lines() if not self.is_trace(line)][-20:]
         return lines
+
+    def is_trace(self, line):
+        """A line of the input trace asked for, not a message of the program's."""
+        return "qt.qpa.input.events" in line
 
     def start(self, *args, env=None):
         self.process = subprocess.Popen(
@@ -511,7 +515,8 @@ class AccessibleSession(Run):
         self.window = None
 
     def launch(self):
-        self.start(self.program)
+        # libwayland traces every request the program makes of the compositor.
+        self.start(self.program, env={"WAYLAND_DEBUG": "client"})
         self.window = None
         if not eventually(self.main_window_shown):
             self.fail("no window appeared on the accessibility bus")
@@ -526,9 +531,23 @@ class AccessibleSession(Run):
             self.window = windows[0] if windows else None
         return self.window is not None
 
+    def is_trace(self, line):
+        return super().is_trace(line) or re.match(r"^\[ *[0-9.]+\] ", line) is not None
+
     def client_size(self):
         extents = self.window.queryComponent().getExtents(self.atspi.WINDOW_COORDS)
         return extents.width, extents.height
+
+    def requested(self, request):
+        """The arguments of the program's last request of that name to the compositor, as
+        numbers (xdg_surface.set_window_geometry: the outer frame; xdg_toplevel.set_min_size
+        and set_max_size: the limits to a resize), or None."""
+        found = None
+        for line in self.program_lines():
+            m = re.match(rf"^\[ *[0-9.]+\] +-> \w+@[0-9]+\.{request}\(([-0-9, ]*)\)$", line)
+            if m:
+                found = tuple(int(n) for n in m.group(1).split(","))
+        return found
 
     def shown(self, name, role=None):
         """The shown control of that name (and role), or None."""

@@ -497,11 +497,18 @@ def native(s):
         s.fail("an X server is there: the program could open through X11")
 
     def state_is(state):
+        """The client area as the program tells the accessibility bus; the outer frame and
+        the fixed size as it tells the compositor."""
         want = state.client_size(model.QT_WAYLAND_FRAME)
         outer = state.outer_size(model.QT_WAYLAND_FRAME)
-        print(f"{state.name}: client area {text(want)}, outer {text(outer)}")
+        print(f"{state.name}: client area {text(want)}, outer {text(outer)}, not resizable")
         if not eventually(lambda: s.client_size() == want):
             s.fail(f"client area {text(s.client_size())}, not {text(want)}")
+        if not eventually(lambda: s.requested("set_window_geometry") == (0, 0, *outer)):
+            s.fail(f"outer frame {s.requested('set_window_geometry')}, not 0 0 {text(outer)}")
+        limits = s.requested("set_min_size"), s.requested("set_max_size")
+        if limits != (want, want):
+            s.fail(f"minimum and maximum size {limits}, not both the client area's")
 
     def brought(what):
         if not eventually(lambda: s.shows(what)):
