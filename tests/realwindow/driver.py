@@ -2,8 +2,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 """The program under test as a process on a real X server under a window manager
-(tests/harness/x-session.sh), driven by the pointer and the keys through xdotool, as a user
-would, and measured from outside through the X server itself.
+(tests/harness/x-session.sh) or on a Wayland compositor's Xwayland
+(tests/harness/wayland-session.sh), driven by the pointer and the keys through xdotool, as a
+user would, and measured from outside through the X server itself. On a Wayland compositor
+without Xwayland, where no client sees another's window, it is found and driven through the
+accessibility bus instead.
 
 A runner starts the program (directly, or under Wine), a frame says where its X window's
 frame and client area are (the window manager's, or the one Windows code draws on Wine's own

@@ -4,7 +4,8 @@
 
 """The program as a user meets it: started as a process on a real X server under a window
 manager, driven by pointer clicks and key presses, measured from outside. Run inside
-tests/harness/x-session.sh (and tests/harness/a11y-session.sh for the screen reader); CTest
+tests/harness/x-session.sh or tests/harness/wayland-session.sh (and
+tests/harness/a11y-session.sh for the screen reader and for the native Wayland run); CTest
 runs one test a call. With --wine PREFIX the program is the Windows build, under Wine.
 
 Usage: realwindow.py TEST --program PROGRAM [options]; realwindow.py --help lists them."""
