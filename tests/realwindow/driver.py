@@ -504,8 +504,9 @@ class AccessibleSession(Run):
     """A run on a Wayland compositor without Xwayland, where no client may read or drive
     another's window: the program is found on the accessibility bus (AT-SPI, run inside
     tests/harness/a11y-session.sh) and its buttons pressed through their Action interface, as
-    assistive software presses them. The window's size is its client area's, as the program
-    tells it there; its place is the compositor's alone."""
+    assistive software presses them. The client area is measured as the program tells it
+    there, the outer frame and the fixed size as the program asks them of the compositor (in
+    libwayland's trace of its requests); the window's place is the compositor's alone."""
 
     def __init__(self, program, expected=None):
         super().__init__(program, Native(), expected)
