@@ -21,8 +21,8 @@ if [ -n "${ZUV_WAYLAND_WORK:-}" ]; then
     work=$ZUV_WAYLAND_WORK
     unset ZUV_WAYLAND_WORK
     mapfile -d '' command <"$work/command"
-    # The command's output goes where the session's own would, not into the compositor's log.
-    exec >>"/proc/$ZUV_WAYLAND_OUTER/fd/1" 2>>"/proc/$ZUV_WAYLAND_OUTER/fd/2"
+    # Passed on as the session's own output below, apart from the compositor's log.
+    exec >>"$work/out" 2>>"$work/err"
     status=0
     "${command[@]}" || status=$?
     echo "$status" >"$work/status"
@@ -75,7 +75,17 @@ kwin_wayland)
         --no-lockscreen --no-global-shortcuts --no-kactivities --exit-with-session "$0")
     ;;
 esac
-ZUV_WAYLAND_WORK=$work ZUV_WAYLAND_OUTER=$$ "${session[@]}" >"$work/compositor.log" 2>&1 || true
+: >"$work/out"
+: >"$work/err"
+ZUV_WAYLAND_WORK=$work "${session[@]}" >"$work/compositor.log" 2>&1 &
+session_pid=$!
+# The command's output as it comes, and the rest of it once the session has ended.
+tail -q -n +1 -f --pid="$session_pid" "$work/out" &
+out_pid=$!
+tail -q -n +1 -f --pid="$session_pid" "$work/err" >&2 &
+err_pid=$!
+wait "$session_pid" || true
+wait "$out_pid" "$err_pid"
 if [ ! -s "$work/status" ]; then
     tail -n 20 "$work/compositor.log" >&2
     echo "SKIP: the compositor $compositor did not start the command" >&2
