@@ -520,6 +520,11 @@ def native(s):
 
     s.launch()
     state_is(model.INSTRUCTIONS)
+    # As a respondent starts, once the window is active. A press before that met mutter's first
+    # configure, which still named the instruction's size and won over the program's shrink:
+    # the frame stayed 450 x 300 around the statement's smaller client area.
+    if not eventually(s.is_active):
+        s.fail("the window never became active")
     s.press("Начать тестирование")
     brought(statement(1))
     state_is(model.QUESTIONING)
