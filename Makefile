@@ -3,12 +3,13 @@
 
 # `make run` and `make test` do all set-up themselves: missing Debian packages, configure, build.
 
-# Qt's own texts in Russian are part of the program, as are the fonts it is laid out for.
+# Qt's own texts in Russian are part of the program, as are the fonts it is laid out for, and
+# Qt's Wayland plugin, for a Wayland desktop without Xwayland.
 # qt6-base-private-dev: the window test turns accessibility on through Qt's platform interface.
 # libxcb1-dev: the window reads X11 events through xcb's own structs; libx11-dev: it asks the
 # X server to send a held key's repeats without releases.
 BUILD_PACKAGES := cmake ninja-build g++ make qt6-base-dev qt6-base-private-dev qt6-qpa-plugins \
-	qt6-translations-l10n fonts-liberation2 fonts-dejavu-core libxcb1-dev libx11-dev
+	qt6-wayland qt6-translations-l10n fonts-liberation2 fonts-dejavu-core libxcb1-dev libx11-dev
 # The .deb: shlibdeps, and the checks a distribution runs on it and on the sources: hardening
 # (devscripts), metadata, manual pages, and the licence of every file (reuse, which reads git).
 PACKAGE_PACKAGES := dpkg-dev file desktop-file-utils appstream lintian devscripts man-db reuse git
@@ -20,8 +21,12 @@ X_SESSION_PACKAGES := xvfb openbox x11-utils dbus-daemon
 # which the error box is checked for English.
 WINDOW_PACKAGES := $(X_SESSION_PACKAGES) python3-xlib xdotool inotify-tools locales
 # The desktops' own window managers for the real-window test's core run: KDE's with its Breeze
-# frames, GNOME's, Xfce's and MATE's (whose package leaves out the mouse settings it reads).
-DESKTOP_WM_PACKAGES := kwin-x11 kwin-style-breeze mutter xfwm4 marco mate-settings-daemon-common
+# frames, GNOME's, Xfce's and MATE's (whose package leaves out the mouse settings it reads); and
+# KDE's and GNOME's Wayland compositors (mutter is both) with Xwayland, and D-Bus for Python,
+# which clicks with mutter's own pointer; without Xwayland the program is driven through the
+# accessibility bus (python3-pyatspi, and gdbus to find the bus).
+DESKTOP_WM_PACKAGES := kwin-x11 kwin-style-breeze mutter xfwm4 marco mate-settings-daemon-common \
+	kwin-wayland xwayland python3-dbus python3-pyatspi libglib2.0-bin at-spi2-core
 # The screen-reader test: Orca, the accessibility bus it listens on, and a private session bus.
 SCREEN_READER_PACKAGES := orca at-spi2-core dbus-daemon
 # The check that the sources keep the tree's .clang-format (git lists them).

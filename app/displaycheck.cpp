@@ -28,19 +28,24 @@ QMutex heldLock;
 QList<HeldMessage> held;
 bool holding = false;
 
-// A platform that cannot reach its display says so under its own category (qt.qpa.xcb,
-// qt.qpa.wayland) before the failure; a plugin that cannot be found or loaded only under the
-// plugin loader's, which names it in quotes.
+// A platform that cannot reach its display says so before the failure: X11 under its own
+// category (qt.qpa.xcb), Wayland under none. A plugin that cannot be found or loaded says so
+// only under the plugin loader's category, and names the plugin in quotes.
+bool saysNoDisplay(const HeldMessage &message)
+{
+    return (message.category.startsWith("qt.qpa.") && message.category != "qt.qpa.plugin") ||
+           message.text.startsWith(QLatin1String("Failed to create wl_display"));
+}
+
 QString firstLine()
 {
     QStringList plugins;
     for (const HeldMessage &message : std::as_const(held)) {
-        if (message.category != "qt.qpa.plugin") {
-            if (message.category.startsWith("qt.qpa."))
-                return QStringLiteral(
-                    "Нет доступного графического дисплея: окно опросника показать негде.");
+        if (saysNoDisplay(message))
+            return QStringLiteral(
+                "Нет доступного графического дисплея: окно опросника показать негде.");
+        if (message.category != "qt.qpa.plugin")
             continue;
-        }
         static const QRegularExpression quoted(QStringLiteral("\"([^\"]+)\""));
         const QString name = quoted.match(message.text).captured(1);
         if (!name.isEmpty() && !plugins.contains(name))
@@ -50,6 +55,13 @@ QString firstLine()
                           "опросника показать негде.")
         .arg(plugins.isEmpty() ? QStringLiteral("(не назван)")
                                : "«" + plugins.join(QStringLiteral("», «")) + "»");
+}
+
+// As Qt's own context: a message without a category prints none.
+QMessageLogContext contextOf(const HeldMessage &message)
+{
+    return {nullptr, 0, nullptr,
+            message.category.isEmpty() ? nullptr : message.category.constData()};
 }
 
 void print(const QString &line)
@@ -73,9 +85,7 @@ void holdWhileConnecting(QtMsgType type, const QMessageLogContext &context, cons
     }
     print(firstLine());
     for (const HeldMessage &message : std::as_const(held))
-        print(qFormatLogMessage(
-            message.type, QMessageLogContext(nullptr, 0, nullptr, message.category.constData()),
-            message.text));
+        print(qFormatLogMessage(message.type, contextOf(message), message.text));
     print(qFormatLogMessage(type, context, text));
     std::_Exit(EXIT_FAILURE);
 }
@@ -94,8 +104,6 @@ std::unique_ptr<QApplication> applicationOrExit(int &argc, char **argv)
         return std::exchange(held, {});
     }();
     for (const HeldMessage &message : passedOn)
-        qt_message_output(message.type,
-                          QMessageLogContext(nullptr, 0, nullptr, message.category.constData()),
-                          message.text);
+        qt_message_output(message.type, contextOf(message), message.text);
     return app;
 }

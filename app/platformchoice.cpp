@@ -15,7 +15,11 @@ QByteArray platformRequest(const DisplayEnvironment &environment)
 {
     const bool wayland =
         !environment.waylandDisplay.isEmpty() || environment.sessionType == "wayland";
-    if (environment.chosenPlatform.isEmpty() && wayland && !environment.x11Display.isEmpty())
+    if (!environment.chosenPlatform.isEmpty() || !wayland)
+        return {};
+    if (!environment.x11Display.isEmpty())
         return "xcb;wayland";
+    if (!environment.waylandDisplay.isEmpty())
+        return "wayland";
     return {};
 }

@@ -28,7 +28,7 @@ for path in ./usr/bin/zuv ./usr/share/applications/zuv.desktop \
 done
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for package in libqt6widgets6 qt6-qpa-plugins fonts-liberation2; do
+for package in libqt6widgets6 qt6-qpa-plugins qt6-wayland fonts-liberation2; do
     grep -q "$package" <<<"$depends" || fail "Depends lacks $package: $depends"
 done
 [ "$(dpkg-deb -f "$deb" Description | wc -l)" -gt 3 ] || fail "no long description"

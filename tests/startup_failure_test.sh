@@ -27,7 +27,8 @@ check() {
     local case=$1 run=$2 first=$3 qt=$4
     shift 4
     local status=0
-    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$work" "$@" "$run" \
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE XDG_RUNTIME_DIR="$work" \
+        "$@" "$run" \
         >out.txt 2>err.txt || status=$?
     [ "$status" -eq 1 ] || fail "$case: status $status, not 1"
     [ "$(head -n 1 err.txt)" = "$first" ] || fail "$case: began '$(head -n 1 err.txt)'"
@@ -42,6 +43,11 @@ check "a platform plugin that does not exist" "$program" "$(no_plugin nosuchplug
     'Could not find the Qt platform plugin "nosuchplugin"' QT_QPA_PLATFORM=nosuchplugin
 check "a plugin path with no plugins" bare/zuv "$(no_plugin xcb)" \
     'Could not find the Qt platform plugin "xcb"' DISPLAY=:99
+check "a Wayland display nobody serves" "$program" "$no_display" "Failed to create wl_display" \
+    WAYLAND_DISPLAY=wayland-99
+# Wayland alone, as on a desktop without Xwayland, and Qt's Wayland plugin not installed.
+check "a Wayland display without the Wayland plugin" bare/zuv "$(no_plugin wayland)" \
+    'Could not find the Qt platform plugin "wayland"' WAYLAND_DISPLAY=wayland-99
 
 # Qt's standard option: the window opens on the offscreen platform and runs until stopped.
 status=0

@@ -31,9 +31,15 @@ void TestStartup::platformChoice_data()
     QTest::newRow("Wayland session named only by XDG_SESSION_TYPE, X11 there")
         << QByteArray() << QByteArray() << QByteArray("wayland") << QByteArray(":1")
         << QByteArray("xcb;wayland");
-    QTest::newRow("Wayland only: Qt's own choice")
+    // Qt alone would try X11 there and call a missing Wayland plugin a missing display.
+    QTest::newRow("Wayland only: Wayland")
         << QByteArray() << QByteArray("wayland-0") << QByteArray("wayland") << QByteArray()
-        << QByteArray();
+        << QByteArray("wayland");
+    QTest::newRow("Wayland only, no XDG_SESSION_TYPE: Wayland")
+        << QByteArray() << QByteArray("wayland-0") << QByteArray() << QByteArray()
+        << QByteArray("wayland");
+    QTest::newRow("Wayland session named only by XDG_SESSION_TYPE, no display: Qt's own choice")
+        << QByteArray() << QByteArray() << QByteArray("wayland") << QByteArray() << QByteArray();
     QTest::newRow("X11 only: Qt's own choice")
         << QByteArray() << QByteArray() << QByteArray("x11") << QByteArray(":0") << QByteArray();
     QTest::newRow("the user chose Wayland: kept")

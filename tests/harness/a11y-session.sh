@@ -3,13 +3,17 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Runs a command with a private D-Bus session bus and the accessibility (AT-SPI) bus beside it,
-# started as a desktop session starts them, and stops both afterwards. Run inside
-# x-session.sh: the bus launcher publishes the bus's address on the X server as well.
+# started as a desktop session starts them, and stops both afterwards. Run inside x-session.sh,
+# where the bus launcher publishes the bus's address on the X server as well, or inside
+# wayland-session.sh, where programs, those on Xwayland too, ask the launcher for it on the
+# session bus.
 # Nothing reaches the developer's own session: the command sees only these buses.
 # Usage: a11y-session.sh COMMAND [ARG...]; exits with the command's status.
 set -euo pipefail
 . "$(dirname "$0")/require.sh"
-require dbus-run-session xprop
+require dbus-run-session
+x11_alone() { [ -n "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; }
+if x11_alone; then require xprop; else require gdbus; fi
 launcher=/usr/libexec/at-spi-bus-launcher
 [ -x "$launcher" ] || { echo "SKIP: not installed: at-spi2-core (make test installs it)" >&2; exit 77; }
 
@@ -28,12 +32,21 @@ fi
 "$launcher" --launch-immediately &
 launcher_pid=$!
 trap 'kill $launcher_pid 2>/dev/null || true; wait' EXIT
-# The launcher publishes the address once its bus takes connections.
+# The launcher publishes the address once its bus takes connections: on the X server of an X11
+# session, and always to the session bus.
+published() {
+    if x11_alone; then
+        xprop -root AT_SPI_BUS 2>/dev/null | grep -q 'unix:'
+    else
+        gdbus call --session -d org.a11y.Bus -o /org/a11y/bus -m org.a11y.Bus.GetAddress \
+            2>/dev/null | grep -q 'unix:'
+    fi
+}
 for _ in $(seq 200); do
-    xprop -root AT_SPI_BUS 2>/dev/null | grep -q 'unix:' && break
+    published && break
     sleep 0.05
 done
-xprop -root AT_SPI_BUS | grep -q 'unix:' || { echo "the accessibility bus did not start" >&2; exit 1; }
+published || { echo "the accessibility bus did not start" >&2; exit 1; }
 
 status=0
 "$@" || status=$?

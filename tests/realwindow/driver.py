@@ -2,14 +2,18 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 """The program under test as a process on a real X server under a window manager
-(tests/harness/x-session.sh), driven by the pointer and the keys through xdotool, as a user
-would, and measured from outside through the X server itself.
+(tests/harness/x-session.sh) or on a Wayland compositor's Xwayland
+(tests/harness/wayland-session.sh), driven by the pointer and the keys through xdotool, as a
+user would, and measured from outside through the X server itself. On a Wayland compositor
+without Xwayland, where no client sees another's window, it is found and driven through the
+accessibility bus instead.
 
 A runner starts the program (directly, or under Wine), a frame says where its X window's
 frame and client area are (the window manager's, or the one Windows code draws on Wine's own
 desktop); the tests themselves know neither."""
 
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -34,6 +38,7 @@ def require(*tools):
 
 try:
     from Xlib import X, Xutil, display, error
+    from Xlib.protocol import event
 except ImportError:
     print("SKIP: not installed: python3-xlib (make test installs it)", file=sys.stderr)
     sys.exit(SKIPPED_FOR_MISSING_TOOL)
@@ -111,6 +116,15 @@ class Screen:
     def active(self):
         value = self.cardinals(self.root.id, "_NET_ACTIVE_WINDOW")
         return value[0] if value else None
+
+    def request_close(self, wid):
+        """_NET_CLOSE_WINDOW, the window manager's close asked for from outside."""
+        message = event.ClientMessage(window=self._window(wid),
+                                      client_type=self._atom("_NET_CLOSE_WINDOW"),
+                                      data=(32, [X.CurrentTime, 2, 0, 0, 0]))
+        self.root.send_event(message,
+                             event_mask=X.SubstructureRedirectMask | X.SubstructureNotifyMask)
+        self.display.flush()
 
     def size(self):
         geometry = self.root.get_geometry()
@@ -225,6 +239,61 @@ class ManagedFrame:
         x, y, width, _ = self.outer(window)
         return x + width - 14, y + self.screen.extents(window).top // 2
 
+    def close(self, window):
+        xdotool("mousemove", *self.close_box(window), "click", 1)
+
+
+class RemoteDesktopPointer:
+    """Mutter's own pointer, lent to remote-desktop clients on the session bus: its clicks
+    reach what the compositor draws, as a user's do."""
+
+    SERVICE = "org.gnome.Mutter.RemoteDesktop"
+    LEFT_BUTTON = 0x110  # BTN_LEFT
+
+    @classmethod
+    def of_compositor(cls):
+        """The pointer, or None where the compositor lends none."""
+        try:
+            import dbus
+        except ImportError:
+            print("SKIP: not installed: python3-dbus (make test installs it)", file=sys.stderr)
+            sys.exit(SKIPPED_FOR_MISSING_TOOL)
+        bus = dbus.SessionBus()
+        return cls(dbus, bus) if bus.name_has_owner(cls.SERVICE) else None
+
+    def __init__(self, dbus, bus):
+        remote = bus.get_object(self.SERVICE, "/org/gnome/Mutter/RemoteDesktop")
+        path = remote.CreateSession(dbus_interface=self.SERVICE)
+        self.session = dbus.Interface(bus.get_object(self.SERVICE, path),
+                                      self.SERVICE + ".Session")
+        self.session.Start()
+
+    def click(self, x, y):
+        # Without a screen stream only relative moves are taken: into the top-left corner,
+        # where the screen stops the pointer, then on to the spot.
+        self.session.NotifyPointerMotionRelative(-100000.0, -100000.0)
+        self.session.NotifyPointerMotionRelative(float(x), float(y))
+        self.session.NotifyPointerButton(self.LEFT_BUTTON, True)
+        self.session.NotifyPointerButton(self.LEFT_BUTTON, False)
+
+
+class CompositorFrame(ManagedFrame):
+    """A Wayland compositor's frame around the program's Xwayland window. The compositor reads
+    the pointer from its own devices: xdotool's clicks reach the X windows inside Xwayland but
+    never the frame. Mutter's own pointer clicks the close box; where the compositor lends
+    none (kwin_wayland), the close box's request is sent as a taskbar sends it, and the
+    compositor answers it as it answers its close box, with WM_DELETE_WINDOW."""
+
+    def __init__(self, screen):
+        super().__init__(screen)
+        self.pointer = RemoteDesktopPointer.of_compositor()
+
+    def close(self, window):
+        if self.pointer:
+            self.pointer.click(*self.close_box(window))
+        else:
+            self.screen.request_close(window)
+
 
 class WineFrame:
     """Wine's own desktop: the program's X window is its whole Windows window, frame and
@@ -254,26 +323,22 @@ class WineFrame:
     def close_box(self, window):
         return self.shape.close_box(self.outer(window))
 
+    def close(self, window):
+        xdotool("mousemove", *self.close_box(window), "click", 1)
 
-class Session:
-    """One test's run of the program: its working directory, the windows it opens, and what
-    it wrote, told with every failure."""
+
+class Run:
+    """One test's run of the program: its working directory and what it wrote, told with every
+    failure."""
 
     def __init__(self, program, runner, expected=None):
-        self.screen = Screen()
         self.program = Path(program).resolve()
         self.runner = runner
-        self.frame = WineFrame(self.screen) if isinstance(runner, Wine) else ManagedFrame(
-            self.screen)
         self.expected = Path(expected).resolve() if expected else None
         self.work = Path(tempfile.mkdtemp())
         os.chdir(self.work)
         self.log = self.work / "program.log"
         self.process = None
-        self.window = None
-        self.clicks_sent = 0
-        # The program's pixels are this many screen pixels.
-        self.scale = int(os.environ.get("QT_SCALE_FACTOR", "1"))
         self.cleanups = []
 
     def close(self):
@@ -291,30 +356,78 @@ class Session:
     def fail(self, message):
         raise Failure(message)
 
+    def program_lines(self):
+        return self.log.read_text(errors="replace").splitlines() if self.log.exists() else []
+
+    def diagnostics(self):
+        lines = []
+        if self.process and self.process.poll() is None:
+            lines.append("the program is still running")
+        lines.append("the program's last messages:")
+        lines += [line for line in self.program_lines() if not self.is_trace(line)][-20:]
+        return lines
+
+    def is_trace(self, line):
+        """A line of the input trace asked for, not a message of the program's."""
+        return "qt.qpa.input.events" in line
+
+    def start(self, *args, env=None):
+        self.process = subprocess.Popen(
+            self.runner.command(*args), stderr=self.log.open("w"),
+            env={**os.environ, "QT_LOGGING_RULES": "qt.qpa.input.events=true", **(env or {})})
+
+    def ended_with_status_0(self):
+        if not eventually(lambda: self.process.poll() is not None):
+            self.fail("the program did not end")
+        if self.process.returncode != 0:
+            self.fail(f"the program ended with status {self.process.returncode}")
+
+    def report_is_expected(self, path="report.txt"):
+        path = Path(path)
+        expected = self.expected.read_bytes()
+        if eventually(lambda: path.is_file() and path.read_bytes() == expected):
+            return
+        if not path.exists():
+            self.fail(f"no {path}")
+        subprocess.run(["od", "-An", "-c", str(path)], stdout=sys.stderr, check=False)
+        self.fail(f"{path} differs")
+
+
+class Session(Run):
+    """A run on an X server: the windows the program opens there, clicked and measured."""
+
+    def __init__(self, program, runner, expected=None):
+        super().__init__(program, runner, expected)
+        self.screen = Screen()
+        if isinstance(runner, Wine):
+            self.frame = WineFrame(self.screen)
+        elif os.environ.get("WAYLAND_DISPLAY"):
+            self.frame = CompositorFrame(self.screen)
+        else:
+            self.frame = ManagedFrame(self.screen)
+        self.window = None
+        self.clicks_sent = 0
+        # The program's pixels are this many screen pixels.
+        self.scale = int(os.environ.get("QT_SCALE_FACTOR", "1"))
+
     def diagnostics(self):
         """What the program wrote, with every mouse button its Qt read from the X server: a
         failure then tells clicks the program was given from clicks that never reached it."""
         if not self.log.exists():
             return []
-        text = self.log.read_text(errors="replace").splitlines()
+        text = self.program_lines()
         lines = []
         if self.runner.logs_pointer:
             presses = sum("XI2 mouse press" in line for line in text)
             releases = sum("XI2 mouse release" in line for line in text)
             lines.append(f"the test clicked {self.clicks_sent} times in the last window started;"
                          f" the program read {presses} presses and {releases} releases")
-        if self.process and self.process.poll() is None:
-            lines.append("the program is still running")
-        lines.append("the program's last messages:")
-        lines += [line for line in text if "qt.qpa.input.events" not in line][-20:]
-        return lines
+        return lines + super().diagnostics()
 
     # The program and its windows.
 
     def start(self, *args, env=None):
-        self.process = subprocess.Popen(
-            self.runner.command(*args), stderr=self.log.open("w"),
-            env={**os.environ, "QT_LOGGING_RULES": "qt.qpa.input.events=true", **(env or {})})
+        super().start(*args, env=env)
         self.clicks_sent = 0
 
     def launch(self, env=None):
@@ -349,12 +462,6 @@ class Session:
     def is_active(self):
         return self.screen.active() == self.frame.keyboard_window(self.window)
 
-    def ended_with_status_0(self):
-        if not eventually(lambda: self.process.poll() is not None):
-            self.fail("the program did not end")
-        if self.process.returncode != 0:
-            self.fail(f"the program ended with status {self.process.returncode}")
-
     # The pointer and the keys.
 
     def click(self, spot, double=False):
@@ -387,22 +494,90 @@ class Session:
         self.clicks_sent += last - first + 1
 
     def click_close_box(self):
-        xdotool("mousemove", *self.frame.close_box(self.window), "click", 1)
+        self.frame.close(self.window)
 
     def keys(self, *keys):
         xdotool("key", "--delay", 15, *keys)
 
-    # The report.
 
-    def report_is_expected(self, path="report.txt"):
-        path = Path(path)
-        expected = self.expected.read_bytes()
-        if eventually(lambda: path.is_file() and path.read_bytes() == expected):
-            return
-        if not path.exists():
-            self.fail(f"no {path}")
-        subprocess.run(["od", "-An", "-c", str(path)], stdout=sys.stderr, check=False)
-        self.fail(f"{path} differs")
+class AccessibleSession(Run):
+    """A run on a Wayland compositor without Xwayland, where no client may read or drive
+    another's window: the program is found on the accessibility bus (AT-SPI, run inside
+    tests/harness/a11y-session.sh) and its buttons pressed through their Action interface, as
+    assistive software presses them. The client area is measured as the program tells it
+    there, the outer frame and the fixed size as the program asks them of the compositor (in
+    libwayland's trace of its requests); the window's place is the compositor's alone."""
+
+    def __init__(self, program, expected=None):
+        super().__init__(program, Native(), expected)
+        try:
+            import pyatspi
+        except ImportError:
+            print("SKIP: not installed: python3-pyatspi (make test installs it)", file=sys.stderr)
+            sys.exit(SKIPPED_FOR_MISSING_TOOL)
+        self.atspi = pyatspi
+        self.window = None
+
+    def launch(self):
+        # libwayland traces every request the program makes of the compositor.
+        self.start(self.program, env={"WAYLAND_DEBUG": "client"})
+        self.window = None
+        if not eventually(self.main_window_shown):
+            self.fail("no window appeared on the accessibility bus")
+
+    def main_window_shown(self):
+        for application in self.atspi.Registry.getDesktop(0):
+            if application is None or application.get_process_id() != self.process.pid:
+                continue
+            # Each look reads the program's state afresh, not from the library's cache.
+            application.set_cache_mask(0)
+            windows = [w for w in application if w is not None and model.TITLE_PART in w.name]
+            self.window = windows[0] if windows else None
+        return self.window is not None
+
+    def is_trace(self, line):
+        return super().is_trace(line) or re.match(r"^\[ *[0-9.]+\] ", line) is not None
+
+    def is_active(self):
+        return self.window.getState().contains(self.atspi.STATE_ACTIVE)
+
+    def client_size(self):
+        extents = self.window.queryComponent().getExtents(self.atspi.WINDOW_COORDS)
+        return extents.width, extents.height
+
+    def requested(self, request):
+        """The arguments of the program's last request of that name to the compositor, as
+        numbers (xdg_surface.set_window_geometry: the outer frame; xdg_toplevel.set_min_size
+        and set_max_size: the limits to a resize), or None."""
+        found = None
+        for line in self.program_lines():
+            m = re.match(rf"^\[ *[0-9.]+\] +-> \w+@[0-9]+\.{request}\(([-0-9, ]*)\)$", line)
+            if m:
+                found = tuple(int(n) for n in m.group(1).split(","))
+        return found
+
+    def shown(self, name, role=None):
+        """The shown control of that name (and role), or None."""
+        def wanted(accessible):
+            return (accessible is not None and accessible.name == name
+                    and (role is None or accessible.getRole() == role)
+                    and accessible.getState().contains(self.atspi.STATE_SHOWING))
+        return self.atspi.findDescendant(self.window, wanted)
+
+    def shows(self, name):
+        return self.shown(name) is not None
+
+    def press(self, name):
+        """Presses the shown button of that name, once it is shown. The program takes the press
+        in its own time, as a click: the caller waits for what the press brings."""
+        found = []
+        if not eventually(
+                lambda: found.append(self.shown(name, self.atspi.ROLE_PUSH_BUTTON)) or found[-1]):
+            self.fail(f"no button «{name}» shown")
+        action = found[-1].queryAction()
+        presses = [i for i in range(action.nActions) if action.getName(i) == "Press"]
+        if not presses or not action.doAction(presses[0]):
+            self.fail(f"«{name}» could not be pressed")
 
 
 def run(test, session):

@@ -4,7 +4,8 @@
 
 """The program as a user meets it: started as a process on a real X server under a window
 manager, driven by pointer clicks and key presses, measured from outside. Run inside
-tests/harness/x-session.sh (and tests/harness/a11y-session.sh for the screen reader); CTest
+tests/harness/x-session.sh or tests/harness/wayland-session.sh (and
+tests/harness/a11y-session.sh for the screen reader and for the native Wayland run); CTest
 runs one test a call. With --wine PREFIX the program is the Windows build, under Wine.
 
 Usage: realwindow.py TEST --program PROGRAM [options]; realwindow.py --help lists them."""
@@ -23,7 +24,8 @@ from pathlib import Path
 from typing import Callable
 
 import windowmodel as model
-from driver import Native, Session, Wine, eventually, require, run, xdotool
+from driver import (AccessibleSession, Native, Session, Wine, eventually, require, run,
+                    xdotool)
 
 
 def text(numbers):
@@ -487,6 +489,56 @@ def desktop(s, mode):
     click_exit(s)
 
 
+def native(s):
+    """The program alone on a Wayland compositor, without Xwayland, through Qt's Wayland
+    plugin: in each state the window keeps its outer size under the frame Qt draws itself,
+    and a full run, each button pressed through the accessibility bus, writes the exact report.
+    The compositor places the window, where no client can see it."""
+    if os.environ.get("DISPLAY"):
+        s.fail("an X server is there: the program could open through X11")
+
+    def state_is(state):
+        """The client area as the program tells the accessibility bus; the outer frame and
+        the fixed size as it tells the compositor."""
+        want = state.client_size(model.QT_WAYLAND_FRAME)
+        outer = state.outer_size(model.QT_WAYLAND_FRAME)
+        print(f"{state.name}: client area {text(want)}, outer {text(outer)}, not resizable")
+        if not eventually(lambda: s.client_size() == want):
+            s.fail(f"client area {text(s.client_size())}, not {text(want)}")
+        if not eventually(lambda: s.requested("set_window_geometry") == (0, 0, *outer)):
+            s.fail(f"outer frame {s.requested('set_window_geometry')}, not 0 0 {text(outer)}")
+        limits = s.requested("set_min_size"), s.requested("set_max_size")
+        if limits != (want, want):
+            s.fail(f"minimum and maximum size {limits}, not both the client area's")
+
+    def brought(what):
+        if not eventually(lambda: s.shows(what)):
+            s.fail(f"«{what}» never shown")
+
+    def statement(n):
+        return f"Утверждение № {n} из {model.STATEMENTS}"
+
+    s.launch()
+    state_is(model.INSTRUCTIONS)
+    # As a respondent starts, once the window is active. A press before that met mutter's first
+    # configure, which still named the instruction's size and won over the program's shrink:
+    # the frame stayed 450 x 300 around the statement's smaller client area.
+    if not eventually(s.is_active):
+        s.fail("the window never became active")
+    s.press("Начать тестирование")
+    brought(statement(1))
+    state_is(model.QUESTIONING)
+    print("a full run, each answer pressed, writes the expected report.txt")
+    for n in range(1, model.STATEMENTS + 1):
+        s.press("Да" if n % 2 else "Нет")
+        brought(statement(n + 1) if n < model.STATEMENTS else "Выход")
+    s.report_is_expected()
+    state_is(model.RESULTS)
+    print("«Выход» ends the program with status 0")
+    s.press("Выход")
+    s.ended_with_status_0()
+
+
 def png_size(path):
     """A PNG's width and height, big-endian, at bytes 16 to 23."""
     return struct.unpack(">II", path.read_bytes()[16:24])
@@ -645,7 +697,8 @@ def screenreader(s, statements_tool):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
-    parser.add_argument("test", choices=["window", "core", "desktop", "scale", "screenreader"])
+    parser.add_argument("test", choices=["window", "core", "desktop", "scale", "screenreader",
+                                         "native"])
     parser.add_argument("--program", required=True, help="the program under test")
     parser.add_argument("--expected", help="the report a full run writes")
     parser.add_argument("--wine", metavar="PREFIX", help="run the Windows build in this prefix")
@@ -659,6 +712,8 @@ def main():
 
     # Progress and failures interleave as they happen, in CTest's log too.
     sys.stdout.reconfigure(line_buffering=True)
+    if args.test == "native":
+        run(native, AccessibleSession(args.program, args.expected))
     require("xdotool")
     runner = Wine(args.wine) if args.wine else Native()
     session = Session(args.program, runner, args.expected)

@@ -44,12 +44,21 @@ class State:
         return (max(self.outer_width, self.reach_right + frame.left + frame.right),
                 max(self.outer_height, self.reach_bottom + frame.top + frame.bottom))
 
+    def client_size(self, frame: Extents):
+        width, height = self.outer_size(frame)
+        return width - frame.left - frame.right, height - frame.top - frame.bottom
+
 
 # The instruction box reaches 440 and the start button 250; the statement box 434 and the
 # answer buttons 210; the results box 430 and «Выход» 220.
 INSTRUCTIONS = State("instruction", 450, 300, 440, 250)
 QUESTIONING = State("questioning", 450, 250, 434, 210)
 RESULTS = State("results", 450, 250, 430, 220)
+
+
+# The frame Qt's Wayland plugin draws itself where the compositor draws none, as mutter does
+# for Wayland clients: its title bar makes the top 30 pixels, a border the other sides 3.
+QT_WAYLAND_FRAME = Extents(3, 3, 30, 3)
 
 
 def centred(area, width, height):

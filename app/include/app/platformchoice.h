@@ -18,5 +18,7 @@ struct DisplayEnvironment {
 // The platform list to ask Qt for, or empty to leave Qt's own choice. On Wayland no program
 // may place its own window and the frame is unknown; where an X server is there too
 // (Xwayland), X11 keeps the window's outer size and its centred place, and Wayland remains
-// the fallback should X11 not answer. A platform the user chose is kept.
+// the fallback should X11 not answer. Where Wayland alone is there, Wayland: Qt's own choice
+// would be X11 on GNOME or without XDG_SESSION_TYPE, and a missing Wayland plugin would then
+// pass for a missing display. A platform the user chose is kept.
 [[nodiscard]] QByteArray platformRequest(const DisplayEnvironment &environment);
