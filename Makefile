@@ -84,10 +84,11 @@ windows: configure-windows
 	cmake --build --preset windows --target zuv-windows-zip
 	@stat -c 'zuv.exe: %s bytes' build/windows/zuv.exe
 
-# The Windows build's unit tests and real-window test, under Wine.
+# The Windows build's unit tests and real-window test, under Wine; as in `make test`, every
+# tool is installed, so a skip fails.
 test-windows: configure-windows windows-test-deps
 	cmake --build --preset windows
-	ctest --preset windows
+	tests/harness/ctest-no-skips.sh windows
 
 # A build tree made against another Qt for Windows (older options) starts afresh: its cache
 # would keep finding the old one.

@@ -5,9 +5,7 @@
 # of each run. The window tests and the real-window test get an X server of their own, where
 # Wine shows its desktop; the others need none.
 set(wine_prefix ${CMAKE_CURRENT_BINARY_DIR}/wine-prefix)
-set(harness ${CMAKE_CURRENT_SOURCE_DIR}/harness)
 set(wine ${harness}/windows/wine.sh ${wine_prefix})
-set(x_session ${harness}/x-session.sh)
 
 add_test(NAME wine_prefix COMMAND ${harness}/windows/wine-prefix.sh ${wine_prefix})
 set_tests_properties(wine_prefix PROPERTIES FIXTURES_SETUP wine LABELS unit)
@@ -21,12 +19,9 @@ foreach(test ${window_tests})
     set_property(TARGET ${test} PROPERTY CROSSCOMPILING_EMULATOR ${x_session} ${wine})
 endforeach()
 
-set(realwindow ${CMAKE_CURRENT_SOURCE_DIR}/realwindow/realwindow.py)
-set(expected_report ${CMAKE_CURRENT_SOURCE_DIR}/data/odd-yes-report.txt)
-add_test(NAME e2e_window
-         COMMAND ${x_session} ${realwindow} window --wine ${wine_prefix} --program $<TARGET_FILE:zuv>
-                 --expected ${expected_report})
-set_tests_properties(e2e_window PROPERTIES TIMEOUT 480 LABELS window)
+add_window_test(e2e_window 480
+    ${x_session} ${realwindow} window --wine ${wine_prefix} --program $<TARGET_FILE:zuv>
+    --expected ${expected_report})
 set_tests_properties(${window_tests} PROPERTIES LABELS window)
 
 # One prefix, one Wine server: one test at a time.
@@ -60,11 +55,10 @@ foreach(dpi 96 144 192)
                                  FIXTURES_REQUIRED ${fixture} RUN_SERIAL ON)
         endforeach()
     endif()
-    add_test(NAME e2e_scale_${dpi}dpi
-             COMMAND ${x_session} ${realwindow} scale --wine ${prefix} --dpi ${dpi}
-                     --program $<TARGET_FILE:zuv> --expected ${expected_report}
-                     --screenshots $<TARGET_FILE:zuv-screenshots>
-                     --out ${CMAKE_CURRENT_BINARY_DIR}/screenshots/${dpi}dpi)
-    set_tests_properties(e2e_scale_${dpi}dpi PROPERTIES LABELS window
-                         FIXTURES_REQUIRED ${fixture} RUN_SERIAL ON)
+    add_window_test(e2e_scale_${dpi}dpi 300
+        ${x_session} ${realwindow} scale --wine ${prefix} --dpi ${dpi}
+        --program $<TARGET_FILE:zuv> --expected ${expected_report}
+        --screenshots $<TARGET_FILE:zuv-screenshots>
+        --out ${CMAKE_CURRENT_BINARY_DIR}/screenshots/${dpi}dpi)
+    set_tests_properties(e2e_scale_${dpi}dpi PROPERTIES FIXTURES_REQUIRED ${fixture} RUN_SERIAL ON)
 endforeach()

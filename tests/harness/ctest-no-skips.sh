@@ -16,8 +16,11 @@ status=0
 ctest --preset "$1" --test-output-size-passed 100000000 --output-junit "$junit" 2>&1 |
     tee "$log" || status=$?
 skipped=$(grep -c '\*\*\*Skipped' "$log" || true)
+# A skipped test's own reason ("SKIP: …", tests/harness/require.sh), which CTest does not show.
+reasons=$(grep -oE 'SKIP: [^<]*' "$junit" || true)
 rows=$(grep -E '^SKIP +: ' "$junit" || true)
 echo "Skipped tests in preset $1: $skipped"
+[ -z "$reasons" ] || echo "$reasons"
 echo "Skipped QtTest functions or rows in preset $1: $(grep -c . <<<"$rows" || true)"
 [ -z "$rows" ] || echo "$rows"
 [ "$status" -eq 0 ] || exit "$status"

@@ -624,16 +624,13 @@ def screenreader(s, statements_tool):
     if not eventually(s.is_active):
         s.fail("the window never got the keyboard")
     # Orca's log goes to a terminal, which it writes line by line, not in blocks.
-    # Orca refuses to start beside another Orca of the same user, found by its process name;
-    # run through its interpreter (the one its first line names) it has another name, so that
-    # test runs side by side do not clash.
+    # Orca refuses to start beside another Orca of the same user, whatever started it: CTest
+    # runs the screen-reader tests one at a time (their resource lock).
     # It would start a speech server, which has no synthesizer here: the log says what it
     # would say.
-    orca = shutil.which("orca")
-    interpreter = Path(orca).read_text().splitlines()[0].removeprefix("#!").strip()
     script = subprocess.Popen(
-        ["script", "-qfec", f"exec {interpreter} {orca} --debug-file=/dev/stdout"
-         f" --user-prefs={orca_dir}/prefs", str(log)],
+        ["script", "-qfec", f"exec orca --debug-file=/dev/stdout --user-prefs={orca_dir}/prefs",
+         str(log)],
         env={**os.environ, "SPEECHD_CMD": "/bin/false"},
         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
