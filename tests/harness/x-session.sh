@@ -7,9 +7,9 @@
 # Breeze), mutter (GNOME), xfwm4 (Xfce) or marco (MATE); compositing is off where the window
 # manager allows, as Xvfb has no GPU. A window manager that does not start skips the command
 # (exit 77) with its log.
-# Openbox draws its own minimise and maximise buttons whatever a window asks for, so its title
-# bar is set to the window menu and the close box only ("NLC"). ZUV_TITLE_FONT_SIZE sets its
-# title font's size in points (openbox's default is 8); a larger one makes a taller title bar.
+# Openbox keeps Debian's configuration, theme and title bar as a user meets them.
+# ZUV_TITLE_FONT_SIZE sets its title font's size in points (openbox's default is 8); a larger
+# one makes a taller title bar.
 # The command finds openbox's configuration in ZUV_OPENBOX_RC, to change it and run
 # `openbox --reconfigure`.
 # Usage: x-session.sh [--wm WM] COMMAND [ARG...]; exits with the command's status.
@@ -58,8 +58,7 @@ wm_command=()
 case $wm in
 openbox)
     export ZUV_OPENBOX_RC="$work/rc.xml"
-    sed -e 's|<titleLayout>[^<]*</titleLayout>|<titleLayout>NLC</titleLayout>|' \
-        -e "s|<size>8</size>|<size>${ZUV_TITLE_FONT_SIZE:-8}</size>|" \
+    sed -e "s|<size>8</size>|<size>${ZUV_TITLE_FONT_SIZE:-8}</size>|" \
         /etc/xdg/openbox/rc.xml >"$ZUV_OPENBOX_RC"
     wm_command=(openbox --config-file "$ZUV_OPENBOX_RC")
     ;;
