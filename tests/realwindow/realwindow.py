@@ -11,6 +11,7 @@ runs one test a call. With --wine PREFIX the program is the Windows build, under
 Usage: realwindow.py TEST --program PROGRAM [options]; realwindow.py --help lists them."""
 
 import argparse
+import fcntl
 import os
 import re
 import shutil
@@ -625,7 +626,20 @@ def screenreader(s, statements_tool):
         s.fail("the window never got the keyboard")
     # Orca's log goes to a terminal, which it writes line by line, not in blocks.
     # Orca refuses to start beside another Orca of the same user, whatever started it: CTest
-    # runs the screen-reader tests one at a time (their resource lock).
+    # runs the screen-reader tests one at a time (their resource lock), and runs of the suite
+    # side by side take turns on a lock on Orca's own program file, which every user can read.
+    # The lock goes with the process.
+    turn = open(shutil.which("orca"), "rb")
+    fcntl.flock(turn, fcntl.LOCK_EX)
+
+    def other_orcas():
+        return subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
+                              capture_output=True, text=True).stdout.split()
+
+    # The one of a run that has just ended may still be on its way out.
+    if not eventually(lambda: not other_orcas()):
+        s.fail(f"Orca already runs for this user (process {' '.join(other_orcas())}), and a "
+               "second one would not start: stop it for this test")
     # It would start a speech server, which has no synthesizer here: the log says what it
     # would say.
     script = subprocess.Popen(
