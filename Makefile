@@ -31,8 +31,9 @@ DESKTOP_WM_PACKAGES := kwin-x11 kwin-style-breeze mutter xfwm4 marco mate-settin
 SCREEN_READER_PACKAGES := orca at-spi2-core dbus-daemon
 # The second compiler the tree builds with, warnings as errors: Debian's default clang.
 CLANG_PACKAGES := clang
-# The check that the sources keep the tree's .clang-format (git lists them).
-STYLE_PACKAGES := clang-format git
+# The checks that the sources keep the tree's .clang-format and that the shell scripts and the
+# Python pass their linters (git lists them all).
+STYLE_PACKAGES := clang-format git shellcheck pyflakes3
 # zuv.exe's tests: Wine and the real-window test's X session, the fonts Wine maps the window's
 # fonts to, and the tools that read the exe's resources and the zip.
 # (tools/windows/build-qt.sh installs what the Windows build itself needs.)
