@@ -51,7 +51,7 @@ run: build-default
 
 # The whole suite as built in the C locale; the unit suites and the real-window test again in
 # the Russian locale; and under AddressSanitizer and UndefinedBehaviorSanitizer all but the
-# package, the source format and the runs under other desktops and the screen reader, which add
+# package, the style checks and the runs under other desktops and the screen reader, which add
 # no code path; and the unit suites built with clang, which keeps that build free of warnings.
 # Every tool is installed, so a skipped test or row here means a broken set-up.
 test: build-default build-sanitize build-clang test-deps
