@@ -29,8 +29,11 @@ DESKTOP_WM_PACKAGES := kwin-x11 kwin-style-breeze mutter xfwm4 marco mate-settin
 	kwin-wayland xwayland python3-dbus python3-pyatspi libglib2.0-bin at-spi2-core
 # The screen-reader test: Orca, the accessibility bus it listens on, and a private session bus.
 SCREEN_READER_PACKAGES := orca at-spi2-core dbus-daemon
-# The check that the sources keep the tree's .clang-format (git lists them).
-STYLE_PACKAGES := clang-format git
+# The second compiler the tree builds with, warnings as errors: Debian's default clang.
+CLANG_PACKAGES := clang
+# The checks that the sources keep the tree's .clang-format and that the shell scripts and the
+# Python pass their linters (git lists them all).
+STYLE_PACKAGES := clang-format git shellcheck pyflakes3
 # zuv.exe's tests: Wine and the real-window test's X session, the fonts Wine maps the window's
 # fonts to, and the tools that read the exe's resources and the zip.
 # (tools/windows/build-qt.sh installs what the Windows build itself needs.)
@@ -40,19 +43,22 @@ WINDOWS_TEST_PACKAGES := wine64 $(WINDOW_PACKAGES) fonts-liberation2 fonts-dejav
 WINDOWS_BUILD_PACKAGES := qt6-translations-l10n librsvg2-bin icoutils
 
 .PHONY: run test check format package screenshots bench deps test-deps session-deps build-default \
-	build-debug build-sanitize build-tools windows test-windows configure-windows windows-test-deps
+	build-debug build-sanitize build-clang build-tools windows test-windows configure-windows \
+	windows-test-deps clang-deps
 
 run: build-default
 	build/default/app/zuv
 
 # The whole suite as built in the C locale; the unit suites and the real-window test again in
 # the Russian locale; and under AddressSanitizer and UndefinedBehaviorSanitizer all but the
-# package, the source format and the runs under other desktops and the screen reader, which add
-# no code path. Every tool is installed, so a skipped test or row here means a broken set-up.
-test: build-default build-sanitize test-deps
+# package, the style checks and the runs under other desktops and the screen reader, which add
+# no code path; and the unit suites built with clang, which keeps that build free of warnings.
+# Every tool is installed, so a skipped test or row here means a broken set-up.
+test: build-default build-sanitize build-clang test-deps
 	tests/harness/ctest-no-skips.sh default
 	tests/harness/ctest-no-skips.sh default-ru
 	tests/harness/ctest-no-skips.sh sanitize
+	tests/harness/ctest-no-skips.sh clang
 
 # The inner loop: the debug build and its unit and offscreen suites, no window manager, screen
 # reader or Wine.
@@ -74,9 +80,10 @@ screenshots: build-tools session-deps
 bench: build-tools session-deps
 	bench/run.sh build/tools
 
-build-default build-debug build-sanitize build-tools: build-%: deps
+build-default build-debug build-sanitize build-clang build-tools: build-%: deps
 	cmake --preset $*
 	cmake --build --preset $*
+build-clang: clang-deps
 
 # zuv.exe and zuv-windows.zip in build/windows, against a static Qt for Windows that is built
 # once (about half an hour) into a cache outside the build tree.
@@ -103,6 +110,9 @@ windows-test-deps:
 
 deps:
 	@tools/install-deps.sh $(BUILD_PACKAGES)
+
+clang-deps:
+	@tools/install-deps.sh $(CLANG_PACKAGES)
 
 test-deps:
 	@tools/install-deps.sh $(WINDOW_PACKAGES) $(DESKTOP_WM_PACKAGES) $(SCREEN_READER_PACKAGES) \

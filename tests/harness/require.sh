@@ -1,6 +1,7 @@
 # SPDX-FileCopyrightText: 2026 The ZUV developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
+# shellcheck shell=bash
 # Sourced by the scripts that need tools from outside the build. A missing tool skips the
 # caller (exit 77, which CTest reports as skipped) with the reason on stderr.
 require() {

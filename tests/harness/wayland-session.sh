@@ -61,7 +61,8 @@ export XDG_RUNTIME_DIR="$work/runtime" HOME="$work/home" XDG_SESSION_TYPE=waylan
 mkdir -m 0700 "$XDG_RUNTIME_DIR" "$HOME"
 dbus-daemon --session --fork --print-address=3 --print-pid=4 3>"$work/bus" 4>"$work/bus.pid"
 bus_pid=$(cat "$work/bus.pid")
-export DBUS_SESSION_BUS_ADDRESS=$(cat "$work/bus")
+DBUS_SESSION_BUS_ADDRESS=$(cat "$work/bus")
+export DBUS_SESSION_BUS_ADDRESS
 
 case $compositor in
 mutter)

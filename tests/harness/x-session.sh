@@ -48,7 +48,8 @@ for _ in $(seq 200); do
     sleep 0.05
 done
 grep -q '^[0-9]' "$work/display" || { cat "$work/xvfb.log" >&2; echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(head -n 1 "$work/display")"
+DISPLAY=":$(head -n 1 "$work/display")"
+export DISPLAY
 # Never the developer's own desktop: X11 on this server only.
 unset WAYLAND_DISPLAY
 export XDG_RUNTIME_DIR="$work/runtime"
@@ -74,7 +75,8 @@ dbus-daemon --session --fork --print-address=3 --print-pid=4 3>"$work/bus" 4>"$w
 bus_pid=$(cat "$work/bus.pid")
 (
     unset QT_SCALE_FACTOR QT_QPA_PLATFORM QT_LOGGING_RULES
-    export DBUS_SESSION_BUS_ADDRESS=$(cat "$work/bus") HOME="$work/home"
+    DBUS_SESSION_BUS_ADDRESS=$(cat "$work/bus")
+    export DBUS_SESSION_BUS_ADDRESS HOME="$work/home"
     exec "${wm_command[@]}"
 ) >"$work/wm.log" 2>&1 &
 wm_pid=$!

@@ -28,7 +28,9 @@ fi
 rm -rf "$dir"
 mkdir -p "$apt_dir/sources.list.d" "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial"
 
-# Where this machine keeps its sources, as apt itself reads them.
+# Where this machine keeps its sources, as apt itself reads them. Declared, not set: should
+# apt-config name neither, the first use stops the script.
+declare system_list system_parts
 eval "$(apt-config shell system_list Dir::Etc::SourceList/f system_parts Dir::Etc::SourceParts/d)"
 
 # One-line format: "deb [options] uri suite components" becomes "deb-src …".

@@ -7,7 +7,8 @@
 # Usage: wine.sh PREFIX PROGRAM.exe [ARG...]
 set -euo pipefail
 
-export WINEPREFIX=$(realpath -m "$1")
+WINEPREFIX=$(realpath -m "$1")
+export WINEPREFIX
 shift
 export WINEDEBUG=-all
 # Never offer to download Mono or Gecko: the tests need neither.
