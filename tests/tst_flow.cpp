@@ -138,23 +138,31 @@ void TestFlow::noAnswerAfterTheLast()
 void TestFlow::doubleClickCountsOnce_data()
 {
     QTest::addColumn<int>("answeredBefore");
-    QTest::addColumn<QPoint>("spot");
 
-    QTest::newRow("on Да mid-way: the next statement is not answered unseen")
-        << 10 << QPoint(162, 197);
-    // Выход (187..261, 200..219) appears under the pointer at the last answer.
-    QTest::newRow("on the last Да, where Выход appears") << 113 << QPoint(193, 205);
+    QTest::newRow("on Да mid-way: the next statement is not answered unseen") << 10;
+    // Выход appears under the pointer at the last answer.
+    QTest::newRow("on the last Да, where Выход appears") << 113;
 }
 
 void TestFlow::doubleClickCountsOnce()
 {
     QFETCH(int, answeredBefore);
-    QFETCH(QPoint, spot);
 
+    // Where «Выход» comes to stand, read off a window that has reached the results.
+    const bool last = answeredBefore == StatementCount - 1;
+    QRect exitPlace;
+    if (last) {
+        QVERIFY(reach(StatementCount));
+        exitPlace = control<QPushButton>(form.get(), "Button3")->geometry();
+    }
     QVERIFY(reach(answeredBefore));
-    QSignalSpy yesClicked(control<QPushButton>(form.get(), "Button1"), &QPushButton::clicked);
+    auto *yesButton = control<QPushButton>(form.get(), "Button1");
+    // The middle of «Да», or of the part of it that «Выход» comes to cover.
+    const QRect target = last ? yesButton->geometry() & exitPlace : yesButton->geometry();
+    QVERIFY(!target.isEmpty());
+    QSignalSpy yesClicked(yesButton, &QPushButton::clicked);
     QSignalSpy exitClicked(control<QPushButton>(form.get(), "Button3"), &QPushButton::clicked);
-    QTest::mouseDClick(form->windowHandle(), Qt::LeftButton, {}, spot);
+    QTest::mouseDClick(form->windowHandle(), Qt::LeftButton, {}, target.center());
 
     QCOMPARE(yesClicked.count(), 1);
     QCOMPARE(exitClicked.count(), 0);
@@ -174,8 +182,9 @@ void TestFlow::successiveClicksEachCount()
 {
     QVERIFY(showForm());
     QVERIFY(start());
+    const QPoint yes = control<QPushButton>(form.get(), "Button1")->geometry().center();
     for (int i = 0; i < 3; ++i)
-        QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, QPoint(162, 197));
+        QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, yes);
     QCOMPARE(int(CurrentItem), 4);
 }
 
