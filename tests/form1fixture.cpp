@@ -43,14 +43,6 @@ QStringList linesOf(const QPlainTextEdit *memo)
     return lines;
 }
 
-QStringList resultLinesWith(const QList<int> &grades)
-{
-    QStringList lines = allNoResultLines();
-    for (int s = 1; s <= 12; ++s)
-        lines[s] = lines[s].chopped(1) + QString::number(grades[s - 1]);
-    return lines;
-}
-
 BoxAnswerer::BoxAnswerer(Press pressed, Other others)
     : press(std::move(pressed)), other(std::move(others))
 {

@@ -31,9 +31,6 @@ template <typename T> T *control(QWidget *form, const char *name)
 
 QStringList linesOf(const QPlainTextEdit *memo);
 
-// The results box as it must read after a run with these grades: labels written out by hand.
-QStringList resultLinesWith(const QList<int> &grades);
-
 // What a message box showed the respondent.
 struct ShownBox {
     QString title;
