@@ -5,7 +5,7 @@
 
 # Qt's own texts in Russian are part of the program, as are the fonts it is laid out for, and
 # Qt's Wayland plugin, for a Wayland desktop without Xwayland.
-# qt6-base-private-dev: the window test turns accessibility on through Qt's platform interface.
+# qt6-base-private-dev: the keyboard suite turns accessibility on through Qt's platform interface.
 # libxcb1-dev: the window reads X11 events through xcb's own structs; libx11-dev: it asks the
 # X server to send a held key's repeats without releases.
 BUILD_PACKAGES := cmake ninja-build g++ make qt6-base-dev qt6-base-private-dev qt6-qpa-plugins \
@@ -20,7 +20,7 @@ X_SESSION_PACKAGES := xvfb openbox x11-utils dbus-daemon
 # which drives it, and a tool to watch the report being written; and the Russian locale in
 # which the error box is checked for English.
 WINDOW_PACKAGES := $(X_SESSION_PACKAGES) python3-xlib xdotool inotify-tools locales
-# The desktops' own window managers for the real-window test's core run: KDE's with its Breeze
+# The desktops' own window managers for the real-window tests' core run: KDE's with its Breeze
 # frames, GNOME's, Xfce's and MATE's (whose package leaves out the mouse settings it reads); and
 # KDE's and GNOME's Wayland compositors (mutter is both) with Xwayland, and D-Bus for Python,
 # which clicks with mutter's own pointer; without Xwayland the program is driven through the
@@ -34,7 +34,7 @@ CLANG_PACKAGES := clang
 # The checks that the sources keep the tree's .clang-format and that the shell scripts and the
 # Python pass their linters (git lists them all).
 STYLE_PACKAGES := clang-format git shellcheck pyflakes3
-# zuv.exe's tests: Wine and the real-window test's X session, the fonts Wine maps the window's
+# zuv.exe's tests: Wine and the real-window tests' X session, the fonts Wine maps the window's
 # fonts to, and the tools that read the exe's resources and the zip.
 # (tools/windows/build-qt.sh installs what the Windows build itself needs.)
 WINDOWS_TEST_PACKAGES := wine64 $(WINDOW_PACKAGES) fonts-liberation2 fonts-dejavu-core icoutils unzip
@@ -49,8 +49,8 @@ WINDOWS_BUILD_PACKAGES := qt6-translations-l10n librsvg2-bin icoutils
 run: build-default
 	build/default/app/zuv
 
-# The whole suite as built in the C locale; the unit suites and the real-window test again in
-# the Russian locale; and under AddressSanitizer and UndefinedBehaviorSanitizer all but the
+# The whole suite as built in the C locale; the unit suites and the window test's scenarios again
+# in the Russian locale; and under AddressSanitizer and UndefinedBehaviorSanitizer all but the
 # package, the style checks and the runs under other desktops and the screen reader, which add
 # no code path; and the unit suites built with clang, which keeps that build free of warnings.
 # Every tool is installed, so a skipped test or row here means a broken set-up.
@@ -91,7 +91,7 @@ windows: configure-windows
 	cmake --build --preset windows --target zuv-windows-zip
 	@stat -c 'zuv.exe: %s bytes' build/windows/zuv.exe
 
-# The Windows build's unit tests and real-window test, under Wine; as in `make test`, every
+# The Windows build's unit tests and real-window tests, under Wine; as in `make test`, every
 # tool is installed, so a skip fails.
 test-windows: configure-windows windows-test-deps
 	cmake --build --preset windows

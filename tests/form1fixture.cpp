@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -39,14 +40,6 @@ QStringList linesOf(const QPlainTextEdit *memo)
     QStringList lines;
     for (QTextBlock b = memo->document()->begin(); b.isValid(); b = b.next())
         lines << b.text();
-    return lines;
-}
-
-QStringList resultLinesWith(const QList<int> &grades)
-{
-    QStringList lines = allNoResultLines();
-    for (int s = 1; s <= 12; ++s)
-        lines[s] = lines[s].chopped(1) + QString::number(grades[s - 1]);
     return lines;
 }
 
@@ -127,36 +120,44 @@ bool Form1Test::showForm()
            has<QPlainTextEdit>(form.get(), "Memo2") && has<QPushButton>(form.get(), "Button3");
 }
 
-void Form1Test::click(QWidget *widget)
+bool Form1Test::click(QAbstractButton *button)
 {
     // QTest clicks hidden buttons too; a respondent cannot.
-    QVERIFY2(widget->isVisible(), qPrintable(widget->objectName()));
+    if (!button->isVisible()) {
+        qInfo("%s is hidden, at statement %d", qPrintable(button->objectName()), int(CurrentItem));
+        return false;
+    }
+    QSignalSpy clicked(button, &QAbstractButton::clicked);
     QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {},
-                      widget->mapTo(form.get(), widget->rect().center()));
+                      button->mapTo(form.get(), button->rect().center()));
+    if (clicked.count() != 1) {
+        qInfo("the click on %s was lost, at statement %d", qPrintable(button->objectName()),
+              int(CurrentItem));
+        return false;
+    }
+    return true;
 }
 
-void Form1Test::start()
+bool Form1Test::start()
 {
-    click(control<QPushButton>(form.get(), "bgntest"));
+    return click(control<QPushButton>(form.get(), "bgntest"));
 }
 
-void Form1Test::answer(int count, const Pattern &yes)
+bool Form1Test::answer(int count, const Pattern &yes)
 {
     auto *yesButton = control<QPushButton>(form.get(), "Button1");
     auto *noButton = control<QPushButton>(form.get(), "Button2");
     for (int i = 0; i < count; ++i)
-        click(yes(CurrentItem) ? yesButton : noButton);
+        if (!click(yes(CurrentItem) ? yesButton : noButton))
+            return false;
+    return true;
 }
 
 bool Form1Test::reach(int answered)
 {
     if (!showForm())
         return false;
-    if (answered >= 0) {
-        start();
-        answer(answered, [](int) { return false; });
-    }
-    return !QTest::currentTestFailed();
+    return answered < 0 || (start() && answer(answered, [](int) { return false; }));
 }
 
 void Form1Test::key(Qt::Key key, Qt::KeyboardModifiers modifiers)
@@ -164,7 +165,7 @@ void Form1Test::key(Qt::Key key, Qt::KeyboardModifiers modifiers)
     QTest::keyClick(form->windowHandle(), key, modifiers);
 }
 
-void Form1Test::answerByKeys(const Pattern &yes, Qt::Key answerKey, Qt::KeyboardModifiers modifiers)
+bool Form1Test::answerByKeys(const Pattern &yes, Qt::Key answerKey, Qt::KeyboardModifiers modifiers)
 {
     auto *yesButton = control<QPushButton>(form.get(), "Button1");
     auto *noButton = control<QPushButton>(form.get(), "Button2");
@@ -172,7 +173,13 @@ void Form1Test::answerByKeys(const Pattern &yes, Qt::Key answerKey, Qt::Keyboard
         QWidget *wanted = yes(CurrentItem) ? yesButton : noButton;
         if (focused() != wanted)
             key(Qt::Key_Tab, wanted == noButton ? Qt::NoModifier : Qt::ShiftModifier);
-        QCOMPARE(focused(), wanted);
+        if (focused() != wanted) {
+            qInfo("the focus is on %s, not %s, at statement %d",
+                  focused() ? qPrintable(focused()->objectName()) : "nothing",
+                  qPrintable(wanted->objectName()), int(CurrentItem));
+            return false;
+        }
         key(answerKey, modifiers);
     }
+    return true;
 }

@@ -31,9 +31,6 @@ template <typename T> T *control(QWidget *form, const char *name)
 
 QStringList linesOf(const QPlainTextEdit *memo);
 
-// The results box as it must read after a run with these grades: labels written out by hand.
-QStringList resultLinesWith(const QList<int> &grades);
-
 // What a message box showed the respondent.
 struct ShownBox {
     QString title;
@@ -80,17 +77,24 @@ protected:
     // A fresh window, shown, with every control it is made of: QVERIFY(showForm()).
     [[nodiscard]] bool showForm();
     // A real click through the window, as the pointer gives it: the double-click rule sees it.
-    void click(QWidget *widget);
-    void start();
-    void answer(int count, const Pattern &yes);
-    void answerAll(const Pattern &yes) { answer(questionnaire::StatementCount, yes); }
+    // False, and said why, where no respondent could click the button or the click was lost.
+    // It and the helpers below stop at the first click or key that fails, so that a lost one
+    // fails the test once, not at every click after it: QVERIFY(click(b)), QVERIFY(start()).
+    [[nodiscard]] bool click(QAbstractButton *button);
+    [[nodiscard]] bool start();
+    [[nodiscard]] bool answer(int count, const Pattern &yes);
+    [[nodiscard]] bool answerAll(const Pattern &yes)
+    {
+        return answer(questionnaire::StatementCount, yes);
+    }
     // A fresh window at -1: the instruction; 0 to 113: that many answered; 114: the results
     // (all «Нет»). QVERIFY(reach(n)).
     [[nodiscard]] bool reach(int answered);
     // A key press and release through the window, to whatever has the focus.
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
     // Tab moves on to «Нет», Shift+Tab back to «Да», the answer key presses the focused one.
-    void answerByKeys(const Pattern &yes, Qt::Key answerKey, Qt::KeyboardModifiers modifiers);
+    [[nodiscard]] bool answerByKeys(const Pattern &yes, Qt::Key answerKey,
+                                    Qt::KeyboardModifiers modifiers);
     QWidget *focused() const { return form->focusWidget(); }
 
     std::unique_ptr<QTemporaryDir> workDir;

@@ -28,6 +28,15 @@ inline QStringList allNoResultLines()
     };
 }
 
+// The results box as it must read after a run with these grades: labels written out by hand.
+inline QStringList resultLinesWith(const QList<int> &grades)
+{
+    QStringList lines = allNoResultLines();
+    for (int s = 1; s <= 12; ++s)
+        lines[s] = lines[s].chopped(1) + QString::number(grades[s - 1]);
+    return lines;
+}
+
 inline QByteArray readAll(const QString &path)
 {
     QFile file(path);

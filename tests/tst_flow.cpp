@@ -69,7 +69,7 @@ private slots:
 void TestFlow::firstAndLastStatement()
 {
     QVERIFY(showForm());
-    start();
+    QVERIFY(start());
     auto *label = control<QLabel>(form.get(), "Label1");
     auto *box = control<QGroupBox>(form.get(), "Box1");
     QVERIFY(!control<QPushButton>(form.get(), "bgntest")->isVisible());
@@ -77,10 +77,10 @@ void TestFlow::firstAndLastStatement()
     QCOMPARE(box->title(), "Утверждение № 1 из 114");
     QCOMPARE(label->text(), QString::fromUtf8(statementText(1)));
 
-    answer(6, [](int) { return true; });
+    QVERIFY(answer(6, [](int) { return true; }));
     QCOMPARE(box->title(), "Утверждение № 7 из 114");
 
-    answer(107, [](int) { return false; });
+    QVERIFY(answer(107, [](int) { return false; }));
     QCOMPARE(box->title(), "Утверждение № 114 из 114");
     QCOMPARE(label->text(), QString::fromUtf8(statementText(114)));
 }
@@ -100,8 +100,8 @@ void TestFlow::fullRun()
     QFETCH(QList<int>, grades);
 
     QVERIFY(showForm());
-    start();
-    answerAll(yes);
+    QVERIFY(start());
+    QVERIFY(answerAll(yes));
 
     auto *memo2 = control<QPlainTextEdit>(form.get(), "Memo2");
     const QStringList lines = linesOf(memo2);
@@ -119,8 +119,8 @@ void TestFlow::fullRun()
 void TestFlow::noAnswerAfterTheLast()
 {
     QVERIFY(showForm());
-    start();
-    answerAll([](int) { return true; });
+    QVERIFY(start());
+    QVERIFY(answerAll([](int) { return true; }));
     const QByteArray report = readAll("report.txt");
 
     // A click that still reaches the answer buttons where they stood, as a queued click or
@@ -138,23 +138,31 @@ void TestFlow::noAnswerAfterTheLast()
 void TestFlow::doubleClickCountsOnce_data()
 {
     QTest::addColumn<int>("answeredBefore");
-    QTest::addColumn<QPoint>("spot");
 
-    QTest::newRow("on Да mid-way: the next statement is not answered unseen")
-        << 10 << QPoint(162, 197);
-    // Выход (187..261, 200..219) appears under the pointer at the last answer.
-    QTest::newRow("on the last Да, where Выход appears") << 113 << QPoint(193, 205);
+    QTest::newRow("on Да mid-way: the next statement is not answered unseen") << 10;
+    // Выход appears under the pointer at the last answer.
+    QTest::newRow("on the last Да, where Выход appears") << 113;
 }
 
 void TestFlow::doubleClickCountsOnce()
 {
     QFETCH(int, answeredBefore);
-    QFETCH(QPoint, spot);
 
+    // Where «Выход» comes to stand, read off a window that has reached the results.
+    const bool last = answeredBefore == StatementCount - 1;
+    QRect exitPlace;
+    if (last) {
+        QVERIFY(reach(StatementCount));
+        exitPlace = control<QPushButton>(form.get(), "Button3")->geometry();
+    }
     QVERIFY(reach(answeredBefore));
-    QSignalSpy yesClicked(control<QPushButton>(form.get(), "Button1"), &QPushButton::clicked);
+    auto *yesButton = control<QPushButton>(form.get(), "Button1");
+    // The middle of «Да», or of the part of it that «Выход» comes to cover.
+    const QRect target = last ? yesButton->geometry() & exitPlace : yesButton->geometry();
+    QVERIFY(!target.isEmpty());
+    QSignalSpy yesClicked(yesButton, &QPushButton::clicked);
     QSignalSpy exitClicked(control<QPushButton>(form.get(), "Button3"), &QPushButton::clicked);
-    QTest::mouseDClick(form->windowHandle(), Qt::LeftButton, {}, spot);
+    QTest::mouseDClick(form->windowHandle(), Qt::LeftButton, {}, target.center());
 
     QCOMPARE(yesClicked.count(), 1);
     QCOMPARE(exitClicked.count(), 0);
@@ -173,31 +181,32 @@ void TestFlow::doubleClickCountsOnce()
 void TestFlow::successiveClicksEachCount()
 {
     QVERIFY(showForm());
-    start();
+    QVERIFY(start());
+    const QPoint yes = control<QPushButton>(form.get(), "Button1")->geometry().center();
     for (int i = 0; i < 3; ++i)
-        QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, QPoint(162, 197));
+        QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, yes);
     QCOMPARE(int(CurrentItem), 4);
 }
 
 void TestFlow::exitButtonCloses()
 {
     QVERIFY(showForm());
-    start();
-    answerAll([](int n) { return n % 2 == 0; });
-    click(control<QPushButton>(form.get(), "Button3"));
+    QVERIFY(start());
+    QVERIFY(answerAll([](int n) { return n % 2 == 0; }));
+    QVERIFY(click(control<QPushButton>(form.get(), "Button3")));
     QVERIFY(!form->isVisible());
 }
 
 void TestFlow::secondRunOverwritesTheReport()
 {
     QVERIFY(showForm());
-    start();
-    answerAll([](int) { return true; });
+    QVERIFY(start());
+    QVERIFY(answerAll([](int) { return true; }));
     const QByteArray first = readAll("report.txt");
 
     QVERIFY(showForm());
-    start();
-    answerAll([](int) { return false; });
+    QVERIFY(start());
+    QVERIFY(answerAll([](int) { return false; }));
     const QByteArray second = readAll("report.txt");
     QVERIFY(first != second);
     QCOMPARE(second, report::encodeReport(allNoResultLines()));
@@ -224,8 +233,8 @@ void TestFlow::closedEarlyLeavesTheReportAlone()
         writeBytes("report.txt", existing);
     QVERIFY(showForm());
     if (answered >= 0) {
-        start();
-        answer(answered, [](int) { return true; });
+        QVERIFY(start());
+        QVERIFY(answer(answered, [](int) { return true; }));
     }
     QVERIFY(form->close());
 
@@ -261,7 +270,7 @@ void TestFlow::reportFailureIsShownAndResultsStay()
     QVERIFY(reach(StatementCount - 1));
     if (removeWorkingDirectory)
         QVERIFY(workDir->remove());
-    answer(1, [](int) { return false; });
+    QVERIFY(answer(1, [](int) { return false; }));
 
     QCOMPARE(boxes.shown.size(), 1);
     const ShownBox &box = boxes.shown.first();
@@ -408,11 +417,11 @@ void TestFlow::reportFollowsARenamedWorkingFolder()
     QVERIFY(QDir(parent.path()).mkdir("Опрос"));
     QVERIFY(QDir::setCurrent(parent.filePath("Опрос")));
     QVERIFY(showForm());
-    start();
-    answer(StatementCount - 1, [](int) { return false; });
+    QVERIFY(start());
+    QVERIFY(answer(StatementCount - 1, [](int) { return false; }));
     QVERIFY(QDir(parent.path()).rename("Опрос", "Опрос, переименован"));
     QVERIFY(QDir(parent.path()).mkdir("Опрос"));
-    answer(1, [](int) { return false; });
+    QVERIFY(answer(1, [](int) { return false; }));
 
     QCOMPARE(readAll(parent.filePath("Опрос, переименован/report.txt")),
              report::encodeReport(allNoResultLines()));

@@ -207,7 +207,7 @@ void TestGeometry::outerFrameShrinksFromTheBottom()
     QCOMPARE(topLeft, QPoint(available.x() + (available.width() - 450) / 2,
                              available.y() + (available.height() - 300) / 2));
 
-    start();
+    QVERIFY(start());
     QTRY_COMPARE(form->frameGeometry().size(), QSize(450, 250));
     QCOMPARE(form->frameGeometry().topLeft(), topLeft);
 }
@@ -263,9 +263,9 @@ void TestGeometry::thickFrameNeverHidesAControl()
         }
     };
     checkState("instructions", instructions);
-    start();
+    QVERIFY(start());
     checkState("questioning", questioning);
-    answerAll([](int) { return false; });
+    QVERIFY(answerAll([](int) { return false; }));
     checkState("results", results);
 }
 
@@ -285,10 +285,10 @@ void TestGeometry::everyControlInsideTheRealClientArea()
     QVERIFY(showForm());
     QTRY_COMPARE(form->frameGeometry().size(), QSize(450, 300));
     QCOMPARE(cut(), QStringList());
-    start();
+    QVERIFY(start());
     QTRY_COMPARE(form->frameGeometry().size(), QSize(450, 250));
     QCOMPARE(cut(), QStringList());
-    answerAll([](int) { return false; });
+    QVERIFY(answerAll([](int) { return false; }));
     QCOMPARE(cut(), QStringList());
 }
 #endif
@@ -316,11 +316,11 @@ void TestGeometry::darkSchemeKeepsTheTextReadable()
     QVERIFY(showForm());
     QWidget *text = control<QPlainTextEdit>(form.get(), "Memo1")->viewport();
     if (state != "instructions") {
-        start();
+        QVERIFY(start());
         text = control<QLabel>(form.get(), "Label1");
     }
     if (state == "results") {
-        answerAll([](int) { return true; });
+        QVERIFY(answerAll([](int) { return true; }));
         text = control<QPlainTextEdit>(form.get(), "Memo2")->viewport();
     }
     const QImage image = text->grab().toImage();
@@ -331,8 +331,8 @@ void TestGeometry::darkSchemeKeepsTheTextReadable()
 void TestGeometry::resultsBoxLayout()
 {
     QVERIFY(showForm());
-    start();
-    answerAll([](int) { return false; });
+    QVERIFY(start());
+    QVERIFY(answerAll([](int) { return false; }));
 
     auto *memo2 = control<QPlainTextEdit>(form.get(), "Memo2");
     auto *exit = control<QPushButton>(form.get(), "Button3");
@@ -350,7 +350,7 @@ void TestGeometry::resultsBoxLayout()
 void TestGeometry::everyStatementFitsTheLabel()
 {
     QVERIFY(showForm());
-    start();
+    QVERIFY(start());
     auto *label = control<QLabel>(form.get(), "Label1");
     const QFontMetrics metrics(label->font());
     for (int n = 1; n <= StatementCount; ++n) {
@@ -379,8 +379,8 @@ void TestGeometry::instructionFitsItsBox()
 void TestGeometry::resultsFitTheirBox()
 {
     QVERIFY(showForm());
-    start();
-    answerAll([](int) { return true; });
+    QVERIFY(start());
+    QVERIFY(answerAll([](int) { return true; }));
     auto *memo2 = control<QPlainTextEdit>(form.get(), "Memo2");
     QCOMPARE(memo2->verticalScrollBar()->maximum(), 0);
     for (QTextBlock b = memo2->document()->begin(); b.isValid(); b = b.next())

@@ -109,7 +109,7 @@ void TestKeyboard::keyboardRun()
     QCOMPARE(int(CurrentItem), 1);
     // Statement 1 comes with the focus on «Да», not on the hidden instruction.
     QCOMPARE(focused(), control<QPushButton>(form.get(), "Button1"));
-    answerByKeys(yes, answerKey, modifiers);
+    QVERIFY(answerByKeys(yes, answerKey, modifiers));
 
     auto *memo2 = control<QPlainTextEdit>(form.get(), "Memo2");
     QVERIFY(memo2->isVisible());
@@ -172,7 +172,7 @@ void TestKeyboard::keysAfterTheLastAnswer()
 
     QVERIFY(showForm());
     key(Qt::Key_Space);
-    answerByKeys([](int n) { return n % 2 == 1; }, Qt::Key_Space, {});
+    QVERIFY(answerByKeys([](int n) { return n % 2 == 1; }, Qt::Key_Space, {}));
     QCOMPARE(focused(), control<QPlainTextEdit>(form.get(), "Memo2"));
     const auto answers = Answers;
     const QByteArray earlier("an earlier report\r\n");

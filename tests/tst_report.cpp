@@ -7,6 +7,7 @@
 // The library's own part, reached through report_internals.
 #include "failurereason.h"
 
+#include "handworkedruns.h"
 #include "reportfixtures.h"
 
 #include <QTemporaryDir>
@@ -21,6 +22,7 @@ private slots:
     void initTestCase();
     void encodesLines_data();
     void encodesLines();
+    void realWindowReportIsAHandWorkedRun();
     void refusesCharactersOutsideWindows1251_data();
     void refusesCharactersOutsideWindows1251();
     void writesTheWholeFile();
@@ -72,6 +74,15 @@ void TestReport::encodesLines()
     QFETCH(QStringList, lines);
     QFETCH(QByteArray, bytes);
     QCOMPARE(report::encodeReport(lines), bytes);
+}
+
+// The report the real-window tests expect of a full run is that hand-worked run's, byte for
+// byte: the slow tests rely on the file, this ties it to the table.
+void TestReport::realWindowReportIsAHandWorkedRun()
+{
+    const HandWorkedRun &run = handWorkedRun("Да to odd statements");
+    QCOMPARE(readAll(":/odd-yes-report.txt"),
+             report::encodeReport(resultLinesWith(listOf(run.grades))));
 }
 
 void TestReport::refusesCharactersOutsideWindows1251_data()

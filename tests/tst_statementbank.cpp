@@ -2,36 +2,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "questionnaire/statementbank.h"
-#include "report/reportfile.h"
+
+// The report's own Windows-1251 encoder (each platform has its own), reached through
+// report_internals: a statement is longer than a report line may be.
+#include "encoder.h"
 
 #include <QSet>
 #include <QTest>
 
 using namespace questionnaire;
-
-namespace {
-
-// Windows-1251 bytes of a text through the report's own encoder (each platform has its own),
-// in pieces short enough to escape its cut, or an empty optional when a character has no place
-// in the code page.
-std::optional<QByteArray> windows1251(const QString &text)
-{
-    QByteArray bytes;
-    try {
-        for (qsizetype at = 0; at < text.size(); at += report::MaxLineLength)
-            bytes += report::encodeReport({text.mid(at, report::MaxLineLength)}).chopped(2);
-    } catch (const report::ReportError &) {
-        return std::nullopt;
-    }
-    return bytes;
-}
-
-} // namespace
+using report::toWindows1251;
 
 class TestStatementBank : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void lookupIsOneBased_data();
     void lookupIsOneBased();
     void numbersOutsideTheBankAreRefused_data();
@@ -41,6 +27,12 @@ private slots:
     void instructionShape();
     void instructionNamesTheButtons();
 };
+
+// Without the code page every text would seem to have no place in it.
+void TestStatementBank::initTestCase()
+{
+    QVERIFY(report::hasWindows1251());
+}
 
 void TestStatementBank::lookupIsOneBased_data()
 {
@@ -82,7 +74,7 @@ void TestStatementBank::everyStatementIsShowable()
         const QByteArray context = QByteArray::number(n) + ": " + text.toUtf8();
         QVERIFY2(text.trimmed() == text, context);
         QVERIFY2(!text.contains('\r') && !text.contains('\t'), context);
-        QVERIFY2(windows1251(text).has_value(), context);
+        QVERIFY2(toWindows1251(text).has_value(), context);
     }
 }
 
@@ -110,7 +102,7 @@ void TestStatementBank::instructionShape()
         const QString line = QString::fromUtf8(Instruction[i]);
         QVERIFY2(!line.isEmpty() && line.trimmed() == line.mid(line.startsWith("   ") ? 3 : 0),
                  qPrintable(line));
-        QVERIFY2(windows1251(line).has_value(), qPrintable(line));
+        QVERIFY2(toWindows1251(line).has_value(), qPrintable(line));
         if (line.startsWith("   "))
             ++paragraphs;
     }

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Built on Linux for Windows: the tests run under Wine, in a prefix made afresh by the first test
-# of each run. The window tests and the real-window test get an X server of their own, where
+# of each run. The window suites and the real-window tests get an X server of their own, where
 # Wine shows its desktop; the others need none.
 set(wine_prefix ${CMAKE_CURRENT_BINARY_DIR}/wine-prefix)
 set(wine ${harness}/windows/wine.sh ${wine_prefix})
@@ -19,14 +19,18 @@ foreach(test ${window_tests})
     set_property(TARGET ${test} PROPERTY CROSSCOMPILING_EMULATOR ${x_session} ${wine})
 endforeach()
 
-add_window_test(e2e_window 480
-    ${x_session} ${realwindow} window --wine ${wine_prefix} --program $<TARGET_FILE:zuv>
-    --expected ${expected_report})
-set_tests_properties(${window_tests} PROPERTIES LABELS window)
+set(window_scenario_tests)
+foreach(scenario ${window_scenarios} starts-without-a-display)
+    add_realwindow_test(window_${scenario} 240
+        ${x_session} ${realwindow} window --scenario ${scenario} --wine ${wine_prefix}
+        --program $<TARGET_FILE:zuv> --expected ${expected_report})
+    list(APPEND window_scenario_tests realwindow_window_${scenario})
+endforeach()
+set_tests_properties(${window_tests} PROPERTIES LABELS realwindow)
 
 # One prefix, one Wine server: one test at a time.
-set_tests_properties(tst_scoring tst_statementbank tst_report tst_startup ${window_tests} e2e_window
-                     PROPERTIES FIXTURES_REQUIRED wine RUN_SERIAL ON)
+set_tests_properties(tst_scoring tst_statementbank tst_report tst_startup ${window_tests}
+                     ${window_scenario_tests} PROPERTIES FIXTURES_REQUIRED wine RUN_SERIAL ON)
 
 # What Explorer shows of zuv.exe, and what the zip carries, read from Linux.
 add_test(NAME windows_package
@@ -51,14 +55,15 @@ foreach(dpi 96 144 192)
             add_test(NAME ${test}_${dpi}dpi
                      COMMAND ${x_session} ${harness}/windows/wine.sh ${prefix}
                              $<TARGET_FILE:${test}>)
-            set_tests_properties(${test}_${dpi}dpi PROPERTIES LABELS window
+            set_tests_properties(${test}_${dpi}dpi PROPERTIES LABELS realwindow
                                  FIXTURES_REQUIRED ${fixture} RUN_SERIAL ON)
         endforeach()
     endif()
-    add_window_test(e2e_scale_${dpi}dpi 300
+    add_realwindow_test(scale_${dpi}dpi 300
         ${x_session} ${realwindow} scale --wine ${prefix} --dpi ${dpi}
         --program $<TARGET_FILE:zuv> --expected ${expected_report}
         --screenshots $<TARGET_FILE:zuv-screenshots>
         --out ${CMAKE_CURRENT_BINARY_DIR}/screenshots/${dpi}dpi)
-    set_tests_properties(e2e_scale_${dpi}dpi PROPERTIES FIXTURES_REQUIRED ${fixture} RUN_SERIAL ON)
+    set_tests_properties(realwindow_scale_${dpi}dpi PROPERTIES FIXTURES_REQUIRED ${fixture}
+                         RUN_SERIAL ON)
 endforeach()

@@ -12,6 +12,7 @@ A runner starts the program (directly, or under Wine), a frame says where its X 
 frame and client area are (the window manager's, or the one Windows code draws on Wine's own
 desktop); the tests themselves know neither."""
 
+import importlib
 import os
 import re
 import shutil
@@ -27,21 +28,31 @@ import windowmodel as model
 SKIPPED_FOR_MISSING_TOOL = 77
 
 
+def skip_for_missing(*names):
+    """Skips the test (CTest's skip code), naming what is not installed on stderr."""
+    them = "them" if len(names) > 1 else "it"
+    print(f"SKIP: not installed: {' '.join(names)} (make test installs {them})", file=sys.stderr)
+    sys.exit(SKIPPED_FOR_MISSING_TOOL)
+
+
 def require(*tools):
-    """A missing tool skips the test (CTest's skip code), with the reason on stderr."""
+    """A missing tool skips the test."""
     missing = [tool for tool in tools if shutil.which(tool) is None]
     if missing:
-        print(f"SKIP: not installed: {' '.join(missing)} (make test installs them)",
-              file=sys.stderr)
-        sys.exit(SKIPPED_FOR_MISSING_TOOL)
+        skip_for_missing(*missing)
 
 
-try:
-    from Xlib import X, Xutil, display, error
-    from Xlib.protocol import event
-except ImportError:
-    print("SKIP: not installed: python3-xlib (make test installs it)", file=sys.stderr)
-    sys.exit(SKIPPED_FOR_MISSING_TOOL)
+def imported(package, *modules):
+    """The Python modules, in order, from the Debian package that has them; where it is
+    missing, the test skips."""
+    try:
+        return [importlib.import_module(module) for module in modules]
+    except ImportError:
+        skip_for_missing(package)
+
+
+X, Xutil, display, error, event = imported(
+    "python3-xlib", "Xlib.X", "Xlib.Xutil", "Xlib.display", "Xlib.error", "Xlib.protocol.event")
 
 
 class Failure(Exception):
@@ -253,11 +264,7 @@ class RemoteDesktopPointer:
     @classmethod
     def of_compositor(cls):
         """The pointer, or None where the compositor lends none."""
-        try:
-            import dbus
-        except ImportError:
-            print("SKIP: not installed: python3-dbus (make test installs it)", file=sys.stderr)
-            sys.exit(SKIPPED_FOR_MISSING_TOOL)
+        (dbus,) = imported("python3-dbus", "dbus")
         bus = dbus.SessionBus()
         return cls(dbus, bus) if bus.name_has_owner(cls.SERVICE) else None
 
@@ -510,12 +517,7 @@ class AccessibleSession(Run):
 
     def __init__(self, program, expected=None):
         super().__init__(program, Native(), expected)
-        try:
-            import pyatspi
-        except ImportError:
-            print("SKIP: not installed: python3-pyatspi (make test installs it)", file=sys.stderr)
-            sys.exit(SKIPPED_FOR_MISSING_TOOL)
-        self.atspi = pyatspi
+        (self.atspi,) = imported("python3-pyatspi", "pyatspi")
         self.window = None
 
     def launch(self):

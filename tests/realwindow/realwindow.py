@@ -6,7 +6,8 @@
 manager, driven by pointer clicks and key presses, measured from outside. Run inside
 tests/harness/x-session.sh or tests/harness/wayland-session.sh (and
 tests/harness/a11y-session.sh for the screen reader and for the native Wayland run); CTest
-runs one test a call. With --wine PREFIX the program is the Windows build, under Wine.
+runs one test, or one of the window's scenarios, a call. With --wine PREFIX the program is the
+Windows build, under Wine.
 
 Usage: realwindow.py TEST --program PROGRAM [options]; realwindow.py --help lists them."""
 
@@ -33,10 +34,14 @@ def text(numbers):
     return " ".join(map(str, numbers))
 
 
+def dimensions(size):
+    return f"{size[0]} x {size[1]}"
+
+
 # Steps the tests share.
 
 def full_run_by_clicks(s, answer):
-    """All 114 statements answered by clicks through `answer` bring the expected report."""
+    """Every statement answered by clicks through `answer` brings the expected report."""
     print("a full run by clicks writes the expected report.txt")
     answer(1, model.STATEMENTS)
     s.report_is_expected()
@@ -64,6 +69,12 @@ def full_run_by_keys(s):
     s.ended_with_status_0()
 
 
+def an_earlier_report():
+    """A report.txt from an earlier run, and its copy earlier.txt to compare with."""
+    Path("report.txt").write_bytes(b"an earlier report\r\n")
+    shutil.copy("report.txt", "earlier.txt")
+
+
 def report_unchanged(s):
     if Path("report.txt").read_bytes() != Path("earlier.txt").read_bytes():
         s.fail("report.txt changed")
@@ -71,10 +82,9 @@ def report_unchanged(s):
 
 def close_box_midway(s, answer):
     """A new window closed by its close box after ten answers: the program ends with status 0,
-    and the report.txt of an earlier run stays as it was, as does its copy earlier.txt."""
+    and the report.txt of an earlier run stays as it was."""
     print("the close box midway leaves an existing report.txt as it was")
-    Path("report.txt").write_bytes(b"an earlier report\r\n")
-    shutil.copy("report.txt", "earlier.txt")
+    an_earlier_report()
     s.launch()
     s.click_start()
     answer(1, 10)
@@ -123,6 +133,30 @@ def frame_window_height(s):
     return s.screen.geometry(s.screen.parent(s.window))[3]
 
 
+def centred_frame(s):
+    """The instruction's outer frame centred on the screen, or on Wine's desktop, the window's
+    parent there."""
+    size = model.INSTRUCTIONS.asked_size
+    return (*model.centred(s.frame.desktop(s.window), *size), *size)
+
+
+def launch_centred(s):
+    """A new window, once its frame stands centred at the instruction's size: the size and the
+    position settle in separate steps once the frame is known. Returns that frame."""
+    s.launch()
+    centred = centred_frame(s)
+    if not eventually(lambda: s.outer_is(centred)):
+        s.fail(f"frame is at {text(s.outer())}, not {text(centred)}")
+    return centred
+
+
+def temporary_folder(s):
+    """A folder outside the working directory, removed with the run."""
+    folder = Path(tempfile.mkdtemp())
+    s.cleanups.append(lambda: shutil.rmtree(folder, ignore_errors=True))
+    return folder
+
+
 # What differs between the Linux build under a window manager and the Windows build under
 # Wine, where Windows code draws the frame and sizes the window.
 
@@ -138,16 +172,17 @@ def fixed_by_its_hints(s, centred):
 def fixed_against_a_drag(s, centred):
     """Windows code sizes the window, not X: drag the corner as a user would, by the resize
     border Windows keeps just outside the visible frame."""
-    x, y = centred[0] + 450, centred[1] + 300
+    x, y = centred[0] + centred[2], centred[1] + centred[3]
     xdotool("mousemove", x + 2, y + 2, "mousedown", 1, "mousemove", x + 42, y + 42, "mouseup", 1)
     time.sleep(0.5)
     if not s.outer_is(centred):
         s.fail(f"dragging the corner made the frame {text(s.outer())}")
 
 
-def destroyed_from_outside(s, centred):
+def destroyed_from_outside(s):
     """An X11 matter: on Wine's desktop the X window is Wine's, not the program's."""
     print("the window destroyed from outside ends the program, writing nothing")
+    an_earlier_report()
     s.launch()
     s.click_start()
     s.answer(1, 10)
@@ -156,7 +191,7 @@ def destroyed_from_outside(s, centred):
     report_unchanged(s)
 
 
-def starts_without_a_display(s, centred):
+def starts_without_a_display(s):
     print("Windows: starts with neither DISPLAY nor WAYLAND_DISPLAY, which Windows never sets")
     # Wine hands the Linux variables on to the program; cmd takes them out of its environment.
     s.start("cmd", "/c", "set DISPLAY=&& set WAYLAND_DISPLAY=&& "
@@ -169,6 +204,7 @@ def starts_without_a_display(s, centred):
 
     if not eventually(any_window):
         s.fail("no window appeared: the program refused to start")
+    centred = centred_frame(s)
     if not eventually(lambda: s.outer_is(centred)):
         s.fail(f"frame is at {text(s.outer())}, not {text(centred)}")
     s.click_close_box()
@@ -198,44 +234,51 @@ def save_in_windows_dialog(runner):
 class Platform:
     fixed_size: Callable
     save_target: Callable
-    # Checks only this platform can make: after the close box, and last.
-    after_the_close_box: tuple = ()
-    last: tuple = ()
+    # Scenarios only this platform has, by name.
+    own_scenarios: dict
 
 
 def platform_of(runner):
     if isinstance(runner, Wine):
         return Platform(fixed_against_a_drag, save_in_windows_dialog(runner),
-                        last=(starts_without_a_display,))
+                        {"starts-without-a-display": starts_without_a_display})
     return Platform(fixed_by_its_hints, save_in_qt_dialog,
-                    after_the_close_box=(destroyed_from_outside,))
+                    {"destroyed-from-outside": destroyed_from_outside})
 
 
 # The tests.
 
-def window(s):
-    """The whole window: outer size and place, the flags it asks for, runs by clicks and by
-    keys, the close box, held keys, a double-click at the end, and the error box with its save
-    dialog."""
-    require("inotifywait")
+def window(s, scenario):
+    """The whole window, one scenario a call, each from a program of its own: outer size and
+    place, the flags it asks for, runs by clicks and by keys, the close box, held keys, a
+    double-click at the end, and the error box with its save dialog."""
     platform = platform_of(s.runner)
-    # Outside the working directory, whose files are watched.
-    watch_log = Path(tempfile.mkdtemp())
-    # Where the results go when report.txt cannot take them, and the home that may lead there.
-    other = Path(tempfile.mkdtemp())
-    s.cleanups.append(lambda: shutil.rmtree(watch_log, ignore_errors=True))
-    s.cleanups.append(lambda: shutil.rmtree(other, ignore_errors=True))
+    scenarios = {
+        "centred": centred,
+        "fixed-size": lambda s: fixed_size(s, platform.fixed_size),
+        "questioning-size": questioning_size,
+        "run-by-clicks": run_by_clicks,
+        "close-box-midway": lambda s: close_box_midway(s, s.answer),
+        "run-by-keys": run_by_keys,
+        "held-keys": held_keys,
+        "last-answer-double-clicked": last_answer_double_clicked,
+        "report-is-a-directory": lambda s: report_taken_by_a_directory(s, s.answer),
+        "save-to-another-file": lambda s: saved_in_the_save_dialog(s, platform.save_target),
+        **platform.own_scenarios,
+    }
+    if scenario not in scenarios:
+        s.fail(f"no scenario {scenario} here; there are {', '.join(scenarios)}")
+    scenarios[scenario](s)
 
-    print("start: outer frame 450 x 300, centred")
-    s.launch()
-    # Centred on the screen, or on Wine's desktop, the window's parent there.
-    centred = (*model.centred(s.frame.desktop(s.window), 450, 300), 450, 300)
-    # The size and the position settle in separate steps once the frame is known.
-    if not eventually(lambda: s.outer_is(centred)):
-        s.fail(f"frame is at {text(s.outer())}, not {text(centred)}")
-    fx, fy = s.outer()[:2]
 
+def centred(s):
+    print(f"start: outer frame {dimensions(model.INSTRUCTIONS.asked_size)}, centred")
+    launch_centred(s)
+
+
+def fixed_size(s, platform_check):
     print("start: asks for no minimise, no maximise and a fixed size")
+    centred = launch_centred(s)
     hints = s.screen.cardinals(s.window, "_MOTIF_WM_HINTS")
     if not hints:
         s.fail("the window sets no _MOTIF_WM_HINTS")
@@ -244,46 +287,44 @@ def window(s):
         s.fail(f"MWM functions {functions:#x} allow minimise or maximise")
     if decorations & 0x60:
         s.fail(f"MWM decorations {decorations:#x} show minimise or maximise")
-    platform.fixed_size(s, centred)
+    platform_check(s, centred)
 
-    print("questioning: 450 x 250, same top-left corner")
+
+def questioning_size(s):
+    print(f"questioning: {dimensions(model.QUESTIONING.asked_size)}, same top-left corner")
+    fx, fy = launch_centred(s)[:2]
     s.click_start()
-    if not eventually(lambda: s.outer_is((fx, fy, 450, 250))):
-        s.fail(f"frame is at {text(s.outer())}, not {fx} {fy} 450 250")
+    want = (fx, fy, *model.QUESTIONING.asked_size)
+    if not eventually(lambda: s.outer_is(want)):
+        s.fail(f"frame is at {text(s.outer())}, not {text(want)}")
 
+
+def run_by_clicks(s):
+    s.launch()
+    s.click_start()
     full_run_by_clicks(s, s.answer)
     click_exit(s)
-    close_box_midway(s, s.answer)
-    for check in platform.after_the_close_box:
-        check(s, centred)
 
+
+def run_by_keys(s):
     print("a full run by keys alone, from the start button to «Выход», writes the expected"
           " report.txt")
-    Path("report.txt").unlink()
-    Path("earlier.txt").unlink()
     s.launch()
     full_run_by_keys(s)
-
-    held_keys(s)
-    double_click_on_the_last_answer(s, watch_log)
-    report_taken_by_a_directory(s, s.answer)
-    saved_in_the_save_dialog(s, platform.save_target, other)
-    for check in platform.last:
-        check(s, centred)
 
 
 def held_keys(s):
     print("20 keys held 1 s at different statements, Space and Return by turns: each answers"
           " one")
-    Path("report.txt").unlink(missing_ok=True)
     s.launch()
     if not eventually(s.is_active):
         s.fail("the window never got the keyboard")
-    # Held at these statements; the last hold answers statement 114 and brings the results.
-    # The others are answered by quick presses, «Да» for odd statements and «Нет» for even
-    # ones as in the expected report. A hold that answered more than one statement would
+    # Held at these statements; the last hold answers the last statement and brings the
+    # results. The others are answered by quick presses, «Да» for odd statements and «Нет» for
+    # even ones as in the expected report. A hold that answered more than one statement would
     # bring the results early, and the answers after it would no longer match the report.
-    holds = [1, 3, 8, 14, 19, 25, 30, 36, 41, 47, 52, 58, 63, 69, 74, 80, 85, 91, 102, 114]
+    holds = [1, 3, 8, 14, 19, 25, 30, 36, 41, 47, 52, 58, 63, 69, 74, 80, 85, 91, 102,
+             model.STATEMENTS]
     held = ["space", "Return"]
     xdotool("key", "space")
     keys = []
@@ -315,10 +356,12 @@ def held_keys(s):
     s.ended_with_status_0()
 
 
-def double_click_on_the_last_answer(s, watch_log):
+def last_answer_double_clicked(s):
     print("a double-click on the last «Да», where «Выход» appears: one report, the program runs"
           " on")
-    Path("report.txt").unlink(missing_ok=True)
+    require("inotifywait")
+    # Outside the working directory, whose files are watched.
+    watch_log = temporary_folder(s)
     s.launch()
     s.click_start()
     s.answer(1, model.STATEMENTS - 1)
@@ -349,9 +392,12 @@ def double_click_on_the_last_answer(s, watch_log):
     click_exit(s)
 
 
-def saved_in_the_save_dialog(s, save_target, other):
+def saved_in_the_save_dialog(s, save_target):
     print("report.txt taken by a directory: the results saved to a file named in the save"
           " dialog")
+    Path("report.txt").mkdir()
+    # Where the results go when report.txt cannot take them, and the home that may lead there.
+    other = temporary_folder(s)
     saved, typed, env = save_target(other)
 
     # By its own title: under Wine it lacks the program's name, which Qt adds on X11. The X
@@ -389,7 +435,7 @@ def core(s):
     says the report cannot be written. The window is centred in the free area, without
     panels."""
     area = s.screen.work_area()
-    corner = model.centred(area, 450, 300)
+    corner = model.centred(area, *model.INSTRUCTIONS.asked_size)
     s.launch()
     print(f"frame extents {s.screen.extents(s.window)}, free area {text(area)}")
 
@@ -443,7 +489,7 @@ def desktop(s, mode):
         if not tall_title():
             s.fail(f"frame extents {s.screen.extents(s.window)}: the title bar is not tall")
         print("centred in the free area below the panel")
-        below_panel = model.centred(panel, 450, 300)
+        below_panel = model.centred(panel, *model.INSTRUCTIONS.asked_size)
         if not eventually(lambda: s.outer()[:2] == below_panel):
             s.fail(f"frame at {text(s.outer())}, not at {text(below_panel)} below the panel")
         print("instruction: the start button inside the client area, outer size exact")
@@ -452,14 +498,15 @@ def desktop(s, mode):
         s.click_start()
         holds(model.QUESTIONING, "a statement control")
     elif mode == "theme-change":
-        centred = (*model.centred(s.screen.size(), 450, 300), 450, 300)
+        centred = centred_frame(s)
         if not eventually(lambda: s.outer_is(centred)):
-            s.fail("not centred at 450 x 300")
+            s.fail(f"not centred at {dimensions(centred[2:])}")
         s.click_start()
         fx, fy = s.screen.geometry(s.screen.parent(s.window))[:2]
-        if not eventually(lambda: s.outer_is((fx, fy, 450, 250))):
-            s.fail(f"frame {text(s.screen.geometry(s.screen.parent(s.window)))}, not {fx} {fy}"
-                   " 450 250")
+        questioning = (fx, fy, *model.QUESTIONING.asked_size)
+        if not eventually(lambda: s.outer_is(questioning)):
+            s.fail(f"frame {text(s.screen.geometry(s.screen.parent(s.window)))}, not"
+                   f" {text(questioning)}")
         print("the user drags the window by its title bar")
         xdotool("mousemove", fx + 100, fy + 10, "mousedown", 1)
         for step in range(1, 11):
@@ -475,8 +522,9 @@ def desktop(s, mode):
         subprocess.run(["openbox", "--reconfigure"], check=True)
         if not eventually(tall_title):
             s.fail(f"the new theme never framed the window: {s.screen.extents(s.window)}")
-        if not eventually(lambda: s.outer_is((fx, fy, 450, 250))):
-            s.fail(f"frame {text(s.outer())}, not {fx} {fy} 450 250")
+        questioning = (fx, fy, *model.QUESTIONING.asked_size)
+        if not eventually(lambda: s.outer_is(questioning)):
+            s.fail(f"frame {text(s.outer())}, not {text(questioning)}")
     elif mode == "scaled":
         print(f"scale factor {s.scale}: the whole window scales")
         s.click_start()
@@ -516,23 +564,20 @@ def native(s):
         if not eventually(lambda: s.shows(what)):
             s.fail(f"«{what}» never shown")
 
-    def statement(n):
-        return f"Утверждение № {n} из {model.STATEMENTS}"
-
     s.launch()
     state_is(model.INSTRUCTIONS)
     # As a respondent starts, once the window is active. A press before that met mutter's first
     # configure, which still named the instruction's size and won over the program's shrink:
-    # the frame stayed 450 x 300 around the statement's smaller client area.
+    # the frame stayed the instruction's size around the statement's smaller client area.
     if not eventually(s.is_active):
         s.fail("the window never became active")
     s.press("Начать тестирование")
-    brought(statement(1))
+    brought(model.caption(1))
     state_is(model.QUESTIONING)
     print("a full run, each answer pressed, writes the expected report.txt")
     for n in range(1, model.STATEMENTS + 1):
         s.press("Да" if n % 2 else "Нет")
-        brought(statement(n + 1) if n < model.STATEMENTS else "Выход")
+        brought(model.caption(n + 1) if n < model.STATEMENTS else "Выход")
     s.report_is_expected()
     state_is(model.RESULTS)
     print("«Выход» ends the program with status 0")
@@ -552,15 +597,17 @@ def scale(s, tool, out, dpi):
     def scaled(pixels):
         return model.scaled(pixels, dpi)
 
-    print(f"at {dpi} DPI the window is 450 x 300 of its pixels: {scaled(450)} x {scaled(300)}"
-          " on screen")
+    width, height = model.INSTRUCTIONS.asked_size
+    print(f"at {dpi} DPI the window is {width} x {height} of its pixels:"
+          f" {scaled(width)} x {scaled(height)} on screen")
     s.launch()
     # Wine's X window adds the invisible resize borders at the left, right and bottom, 4 px
     # at 96 DPI and 5 at 192, with a pixel of rounding between.
-    _, _, width, height = s.screen.geometry(s.window)
-    extra_width, extra_height = width - scaled(450), height - scaled(300)
+    _, _, on_screen_width, on_screen_height = s.screen.geometry(s.window)
+    extra_width = on_screen_width - scaled(width)
+    extra_height = on_screen_height - scaled(height)
     if not (8 <= extra_width <= 10 and 4 <= extra_height <= 5):
-        s.fail(f"the window is {width} x {height} on screen")
+        s.fail(f"the window is {on_screen_width} x {on_screen_height} on screen")
 
     print("a full run by keys writes the expected report.txt")
     full_run_by_keys(s)
@@ -589,7 +636,7 @@ def screenreader(s, statements_tool):
     statements = subprocess.run([statements_tool], capture_output=True, text=True,
                                 check=True).stdout.splitlines()
     if len(statements) != model.STATEMENTS:
-        s.fail(f"expected 114 statements, got {len(statements)}")
+        s.fail(f"expected {model.STATEMENTS} statements, got {len(statements)}")
 
     # Orca's settings and log are the test's own.
     orca_dir = Path(tempfile.mkdtemp())
@@ -684,13 +731,13 @@ def screenreader(s, statements_tool):
     heard = 0
     for n in range(1, model.STATEMENTS + 1):
         # The start button brings statement 1, «Да» each of the others.
-        press_and_hear("space", f"Утверждение № {n} из 114. {statements[n - 1]}")
+        press_and_hear("space", f"{model.caption(n)}. {statements[n - 1]}")
         heard += 1
-    print(f"statements heard: {heard} of 114")
+    print(f"statements heard: {heard} of {model.STATEMENTS}")
     # Once each: where the focus moves with a statement, it is not told twice.
     spoken = spoken_since(0)
     for n in range(1, model.STATEMENTS + 1):
-        times = sum(f"Утверждение № {n} из 114. " in line for line in spoken)
+        times = sum(f"{model.caption(n)}. " in line for line in spoken)
         if times != 1:
             s.fail(f"statement {n} was said {times} times")
 
@@ -713,6 +760,7 @@ def main():
     parser.add_argument("--program", required=True, help="the program under test")
     parser.add_argument("--expected", help="the report a full run writes")
     parser.add_argument("--wine", metavar="PREFIX", help="run the Windows build in this prefix")
+    parser.add_argument("--scenario", help="window: which of its scenarios")
     parser.add_argument("--mode", choices=["tall-title", "theme-change", "scaled"],
                         help="desktop: the desktop it runs on")
     parser.add_argument("--statements", help="screenreader: prints the statements, one a line")
@@ -729,7 +777,7 @@ def main():
     runner = Wine(args.wine) if args.wine else Native()
     session = Session(args.program, runner, args.expected)
     tests = {
-        "window": window,
+        "window": lambda s: window(s, args.scenario),
         "core": core,
         "desktop": lambda s: desktop(s, args.mode),
         "scale": lambda s: scale(s, Path(args.screenshots).resolve(),

@@ -38,6 +38,10 @@ class State:
     reach_right: int
     reach_bottom: int
 
+    @property
+    def asked_size(self):
+        return self.outer_width, self.outer_height
+
     def outer_size(self, frame: Extents):
         """The outer size under this frame: exact wherever the frame leaves room for the
         controls, grown by just what a control would otherwise lose."""
@@ -59,6 +63,11 @@ RESULTS = State("results", 450, 250, 430, 220)
 # The frame Qt's Wayland plugin draws itself where the compositor draws none, as mutter does
 # for Wayland clients: its title bar makes the top 30 pixels, a border the other sides 3.
 QT_WAYLAND_FRAME = Extents(3, 3, 30, 3)
+
+
+def caption(n):
+    """The statement box's caption over statement n."""
+    return f"Утверждение № {n} из {STATEMENTS}"
 
 
 def centred(area, width, height):
