@@ -196,7 +196,7 @@ TForm1::TForm1(QWidget *parent)
     new DoubleClickFilter(this);
     connect(frame, &OuterFrame::windowDestroyed, this, &QCoreApplication::quit);
 
-    requestDetectableKeyRepeat();
+    requestKeyRepeatsWithoutReleases();
 
     FormCreate();
 }
