@@ -5,6 +5,7 @@
 // instructions, a statement, the results. Run on an X server with a window manager
 // (`make screenshots` provides both). Usage: zuv-screenshots OUTPUT_DIR
 
+#include "questionnaire/questionnaire.h"
 #include "ui/tform1.h"
 
 #include <QApplication>
@@ -52,7 +53,7 @@ int main(int argc, char *argv[])
         std::fputs("usage: zuv-screenshots OUTPUT_DIR\n", stderr);
         return 2;
     }
-    QApplication::setApplicationDisplayName(QString::fromUtf8(ProgramTitle));
+    QApplication::setApplicationDisplayName(QString::fromUtf8(questionnaire::Title));
     const QDir out(QDir(QString::fromLocal8Bit(argv[1])).absolutePath());
 
     // The finished run writes report.txt: keep it out of the caller's directory.

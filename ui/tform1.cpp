@@ -118,7 +118,7 @@ TForm1::TForm1(QWidget *parent)
       reportLocation(report::reportInWorkingDirectory()), frame(new OuterFrame(this))
 {
     setObjectName("Form1");
-    setWindowTitle(QString::fromUtf8(ProgramTitle));
+    setWindowTitle(QString::fromUtf8(questionnaire::Title));
     setFont(pixelFont(SansSerif, 11));
     setAutoFillBackground(true);
     setPalette(lightPalette());

@@ -29,8 +29,6 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
-inline constexpr char ProgramTitle[] = "Многофакторный личностный опросник ZUV";
-
 // The testing state, beside the window: 0 before the start, then the statement on screen.
 extern questionnaire::StatementNumber CurrentItem;
 // The answer being recorded: questionnaire::Yes or questionnaire::No.
