@@ -4,10 +4,10 @@
 #include "app/startup.h"
 
 #include "app/platformchoice.h"
+#include "app/qttranslations.h"
 #include "displaycheck.h"
 
 #include "questionnaire/questionnaire.h"
-#include "report/qttranslations.h"
 #include "report/reportfile.h"
 
 std::unique_ptr<QApplication> startApplication(int &argc, char **argv)

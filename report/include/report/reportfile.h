@@ -7,7 +7,6 @@
 // ends. The old file is replaced only by a complete new one, or left as it was.
 //   reportfile.h      writing the report, and why it could not be written; the file-size
 //                     signal turned into a failed write: filesizesignal_<platform>.cpp
-//   qttranslations.h  Qt's own texts in Russian, in which Qt words some of those reasons
 // and, seen only inside report/:
 //   encoder.h         how one line becomes Windows-1251: encoder_<platform>.cpp
 //   failurereason.h   the system's error codes in the program's own sentences:
