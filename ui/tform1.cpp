@@ -11,6 +11,7 @@
 #include "lightpalette.h"
 #include "memolines.h"
 #include "outerframe.h"
+#include "windowend.h"
 
 #include "questionnaire/resultlines.h"
 #include "questionnaire/scoring.h"
@@ -194,7 +195,7 @@ TForm1::TForm1(QWidget *parent)
     onClick(Button3, &TForm1::Button3Click);
 
     new DoubleClickFilter(this);
-    connect(frame, &OuterFrame::windowDestroyed, this, &QCoreApplication::quit);
+    connect(new WindowEnd(this), &WindowEnd::windowDestroyed, this, &QCoreApplication::quit);
 
     requestKeyRepeatsWithoutReleases();
 
