@@ -4,11 +4,11 @@
 #include "app/startup.h"
 
 #include "app/platformchoice.h"
+#include "app/qttranslations.h"
 #include "displaycheck.h"
 
-#include "report/qttranslations.h"
+#include "questionnaire/questionnaire.h"
 #include "report/reportfile.h"
-#include "ui/tform1.h"
 
 std::unique_ptr<QApplication> startApplication(int &argc, char **argv)
 {
@@ -23,7 +23,7 @@ std::unique_ptr<QApplication> startApplication(int &argc, char **argv)
         qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
     auto app = applicationOrExit(argc, argv);
     installRussianQtTranslations(*app);
-    QApplication::setApplicationDisplayName(QString::fromUtf8(ProgramTitle));
+    QApplication::setApplicationDisplayName(QString::fromUtf8(questionnaire::Title));
     QGuiApplication::setDesktopFileName(QStringLiteral("zuv"));
     return app;
 }

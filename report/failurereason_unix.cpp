@@ -3,12 +3,9 @@
 
 #include "failurereason.h"
 
-#include "report/reportfile.h"
-
 #include <QDir>
 
 #include <cerrno>
-#include <csignal>
 
 #include <sys/stat.h>
 
@@ -62,11 +59,6 @@ int openFailureCode(const QString &fileName)
 int replaceFailureCode(const QString &)
 {
     return lastSystemError();
-}
-
-void ignoreFileSizeSignal()
-{
-    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 } // namespace report

@@ -3,8 +3,6 @@
 
 #include "failurereason.h"
 
-#include "report/reportfile.h"
-
 #include <QFileInfo>
 
 #include <windows.h>
@@ -70,8 +68,5 @@ int replaceFailureCode(const QString &fileName)
     }
     return GetLastError() == ERROR_SHARING_VIOLATION ? ERROR_SHARING_VIOLATION : code;
 }
-
-// Windows has no signal for a file grown past a limit: such a write simply fails.
-void ignoreFileSizeSignal() {}
 
 } // namespace report

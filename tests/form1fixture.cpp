@@ -5,7 +5,7 @@
 
 #include "reportfixtures.h"
 
-#include "report/qttranslations.h"
+#include "app/qttranslations.h"
 
 #include <QApplication>
 #include <QGroupBox>

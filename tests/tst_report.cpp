@@ -3,7 +3,7 @@
 
 #include "report/reportfile.h"
 
-#include "report/qttranslations.h"
+#include "app/qttranslations.h"
 // The library's own part, reached through report_internals.
 #include "failurereason.h"
 

@@ -3,7 +3,7 @@
 
 #include "report/reportfile.h"
 
-#include "report/qttranslations.h"
+#include "app/qttranslations.h"
 
 #include "reportfixtures.h"
 

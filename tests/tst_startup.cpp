@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/platformchoice.h"
-#include "report/qttranslations.h"
+#include "app/qttranslations.h"
 
 #include <QRegularExpression>
 #include <QTest>

@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The ZUV developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The window's one native watch, held by its frame code: what X11 tells of the window and Qt
-// does not. The X server's own events are sent through Qt's native filters as Qt would send
+// The native watch that tells of the window's end: what X11 tells of the window and Qt does
+// not. The X server's own events are sent through Qt's native filters as Qt would send
 // them; the real-window test destroys a real window.
 
 #include "form1fixture.h"
 
 // The window's own part, reached through ui_internals.
-#include "outerframe.h"
+#include "windowend.h"
 
 #include <QAbstractEventDispatcher>
 #include <QSignalSpy>
@@ -55,7 +55,7 @@ void TestWindowWatch::destroyedWindowIsTold_data()
         0);
 }
 
-// The program ends on the frame's word: a window destroyed behind Qt's back would otherwise
+// The program ends on the watch's word: a window destroyed behind Qt's back would otherwise
 // leave it running with nothing on screen, and any other event taken for it would end a
 // questionnaire in the middle.
 void TestWindowWatch::destroyedWindowIsTold()
@@ -66,9 +66,9 @@ void TestWindowWatch::destroyedWindowIsTold()
     QFETCH(int, told);
 
     QVERIFY(showForm());
-    const auto *frame = form->findChild<OuterFrame *>();
-    QVERIFY(frame);
-    QSignalSpy destroyed(frame, &OuterFrame::windowDestroyed);
+    const auto *end = form->findChild<WindowEnd *>();
+    QVERIFY(end);
+    QSignalSpy destroyed(end, &WindowEnd::windowDestroyed);
 
     // A property event names its window where a destroy or unmap event names the event's:
     // both fields hold it.

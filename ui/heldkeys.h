@@ -8,4 +8,4 @@
 // and Qt marks such a release as a repeat only when the next press has already arrived: a
 // release it cannot pair counts as real and clicks. Asks the X server to send the presses
 // alone, once the application's X connection is open; elsewhere there is nothing to ask.
-void requestDetectableKeyRepeat();
+void requestKeyRepeatsWithoutReleases();

@@ -4,4 +4,4 @@
 #include "heldkeys.h"
 
 // Windows itself marks a held key's repeated presses and sends one release.
-void requestDetectableKeyRepeat() {}
+void requestKeyRepeatsWithoutReleases() {}

@@ -7,7 +7,7 @@
 
 #include <X11/XKBlib.h>
 
-void requestDetectableKeyRepeat()
+void requestKeyRepeatsWithoutReleases()
 {
     const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     // Not on X11 (offscreen, Wayland): no synthetic releases to stop.

@@ -19,7 +19,6 @@ OuterFrame::OuterFrame(QWidget *framed) : QObject(framed), window(framed)
 {
     window->installEventFilter(this);
     NativeWindowEvents events;
-    events.destroyed = [this] { emit windowDestroyed(); };
     // A theme change of the window manager shows only as a changed property of the window,
     // the frame extents, which Qt has yet to read when told: fit once it has.
     events.propertyChanged = [this] {

@@ -27,8 +27,8 @@ class QWidget;
 // so the client size follows them; the frame's top-left corner stays wherever it is, moved
 // by the user or not. A frame too thick for the outer size never cuts a visible control:
 // the window then grows by just the shortfall. The window only says which outer size it
-// wants, once its controls for that state are in place; the rest happens here. It alone
-// watches the native window, which also tells of the window's destruction from outside.
+// wants, once its controls for that state are in place; the rest happens here. It watches
+// the native window for the frame's changes.
 class OuterFrame : public QObject {
     Q_OBJECT
 
@@ -41,11 +41,6 @@ public:
     void setOuterSize(QSize outer);
     // The client size this window takes, with its controls as they are, under such a frame.
     [[nodiscard]] QSize clientSize(QMargins frame) const;
-
-signals:
-    // The native window was destroyed from outside: a tool closing it, its connection's
-    // window killed. Qt tells nothing of it, and the window would linger unseen.
-    void windowDestroyed();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -11,6 +11,7 @@
 #include "lightpalette.h"
 #include "memolines.h"
 #include "outerframe.h"
+#include "windowend.h"
 
 #include "questionnaire/resultlines.h"
 #include "questionnaire/scoring.h"
@@ -118,7 +119,7 @@ TForm1::TForm1(QWidget *parent)
       reportLocation(report::reportInWorkingDirectory()), frame(new OuterFrame(this))
 {
     setObjectName("Form1");
-    setWindowTitle(QString::fromUtf8(ProgramTitle));
+    setWindowTitle(QString::fromUtf8(questionnaire::Title));
     setFont(pixelFont(SansSerif, 11));
     setAutoFillBackground(true);
     setPalette(lightPalette());
@@ -194,9 +195,9 @@ TForm1::TForm1(QWidget *parent)
     onClick(Button3, &TForm1::Button3Click);
 
     new DoubleClickFilter(this);
-    connect(frame, &OuterFrame::windowDestroyed, this, &QCoreApplication::quit);
+    connect(new WindowEnd(this), &WindowEnd::windowDestroyed, this, &QCoreApplication::quit);
 
-    requestDetectableKeyRepeat();
+    requestKeyRepeatsWithoutReleases();
 
     FormCreate();
 }

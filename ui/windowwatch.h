@@ -9,13 +9,14 @@
 class QAbstractNativeEventFilter;
 class QWidget;
 
-// Two things the window system may tell of a window that Qt reads but turns into no Qt event.
+// Two things the window system may tell of a window that Qt reads but turns into no Qt event;
+// each watcher sets the one it follows.
 struct NativeWindowEvents {
     // Destroyed from outside: a tool closing it, its connection's window killed.
-    std::function<void()> destroyed;
+    std::function<void()> destroyed = [] {};
     // A property changed, such as the frame extents when the window manager's theme changes.
     // Called while Qt has yet to read the event itself.
-    std::function<void()> propertyChanged;
+    std::function<void()> propertyChanged = [] {};
 };
 
 // Passes the window's events on for as long as the watch lives. X11 tells of them

@@ -6,9 +6,9 @@
 // The program's start, apart from main() so that main() reads as the window's life alone:
 //   startup.h         the application as the program runs it
 //   platformchoice.h  which of Qt's platforms to ask for, from the displays around
+//   qttranslations.h  Qt's own texts in Russian, whatever the user's language
 //   displaycheck.h    (app/ alone) the application made, or a Russian sentence why there is
 //                     no window
-// Qt's own texts in Russian come from report/qttranslations.h.
 
 #include <QApplication>
 

@@ -9,13 +9,17 @@
 //   normtables.h     raw score -> grade 1..9, one table per scale
 //   scoring.h        ScoreAnswers and the pure functions under it
 //   resultlines.h    the header and the twelve labelled result lines
-// This header holds the types they share and the module-level answer and score stores.
+// This header holds the questionnaire's title, the types they share and the module-level
+// answer and score stores.
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 
 namespace questionnaire {
+
+// The window's title and the program's name, in UTF-8.
+inline constexpr char Title[] = "Многофакторный личностный опросник ZUV";
 
 using StatementNumber = std::uint8_t; // 1..114
 inline constexpr StatementNumber StatementCount = 114;

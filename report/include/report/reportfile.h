@@ -5,8 +5,8 @@
 
 // The report file: the results box's 13 lines saved as Windows-1251 text with CR LF line
 // ends. The old file is replaced only by a complete new one, or left as it was.
-//   reportfile.h      writing the report, and why it could not be written
-//   qttranslations.h  Qt's own texts in Russian, in which Qt words some of those reasons
+//   reportfile.h      writing the report, and why it could not be written; the file-size
+//                     signal turned into a failed write: filesizesignal_<platform>.cpp
 // and, seen only inside report/:
 //   encoder.h         how one line becomes Windows-1251: encoder_<platform>.cpp
 //   failurereason.h   the system's error codes in the program's own sentences:

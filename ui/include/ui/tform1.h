@@ -6,6 +6,7 @@
 // The questionnaire window and what the respondent sees in it:
 //   tform1.h             the window, its eight controls, the testing flow and the results
 //   outerframe.h         keeps the window at its outer size, frame and title bar included
+//   windowend.h          tells of the window's end when it is destroyed from outside
 //   windowwatch.h        what X11 tells of the window and Qt does not: frame changes, its end
 //   doubleclickfilter.h  the second press of a double-click counts for nothing
 //   enterkeyfilter.h     Enter and Return press a button as Space does, once however long held
@@ -28,8 +29,6 @@ class QGroupBox;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
-
-inline constexpr char ProgramTitle[] = "Многофакторный личностный опросник ZUV";
 
 // The testing state, beside the window: 0 before the start, then the statement on screen.
 extern questionnaire::StatementNumber CurrentItem;

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The ZUV developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "report/qttranslations.h"
+#include "app/qttranslations.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
