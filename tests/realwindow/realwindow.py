@@ -422,6 +422,22 @@ def desktop(s, mode):
         if not eventually(lambda: client_holds(s, state)):
             s.fail(f"client {text(s.client())} cuts {what}")
 
+    def title_font(points, new_points):
+        """Openbox's title font changed while the window is shown, as a new theme changes it."""
+        rc.write_text(rc.read_text().replace(f"<size>{points}</size>",
+                                             f"<size>{new_points}</size>"))
+        subprocess.run(["openbox", "--reconfigure"], check=True)
+
+    def stays_at(fx, fy):
+        """The frame at that corner, and still there a second later, once every move the new
+        frame brought has come."""
+        want = (fx, fy, 450, 250)
+        if not eventually(lambda: s.outer_is(want)):
+            s.fail(f"frame {text(s.outer())}, not {text(want)}")
+        time.sleep(1)
+        if not s.outer_is(want):
+            s.fail(f"frame {text(s.outer())}, not {text(want)}: the window moved by itself")
+
     def frame_height_is(height):
         if not eventually(lambda: frame_window_height(s) == height):
             s.fail(f"frame {text(s.screen.geometry(s.screen.parent(s.window)))} is not"
@@ -470,12 +486,17 @@ def desktop(s, mode):
         fx, fy = s.outer()[:2]
         print("the title bar grows while the window is shown: the outer size follows, the"
               " corner stays")
-        rc.write_text(rc.read_text().replace("<size>8</size>", "<size>16</size>"))
-        subprocess.run(["openbox", "--reconfigure"], check=True)
+        title_font(8, 16)
         if not eventually(tall_title):
             s.fail(f"the new theme never framed the window: {s.screen.extents(s.window)}")
-        if not eventually(lambda: s.outer_is((fx, fy, 450, 250))):
-            s.fail(f"frame {text(s.outer())}, not {fx} {fy} 450 250")
+        stays_at(fx, fy)
+        # Openbox moves the client up inside the frame before it tells of the lower title
+        # bar: that move is the frame's, not the user's.
+        print("the title bar shrinks back: the corner stays")
+        title_font(16, 8)
+        if not eventually(lambda: not tall_title()):
+            s.fail(f"the old theme never framed the window again: {s.screen.extents(s.window)}")
+        stays_at(fx, fy)
     elif mode == "scaled":
         print(f"scale factor {s.scale}: the whole window scales")
         s.click_start()
