@@ -348,6 +348,37 @@ def double_click_on_the_last_answer(s, watch_log):
     click_exit(s)
 
 
+def middle_double_click(s):
+    """X11 pastes the selected text where the middle button is let go. A double middle-click
+    in the results box pastes it once, as a single one does: the second press counts for
+    nothing, and so does its release, which no control saw pressed."""
+    print("a double middle-click in the results box pastes the selected text once")
+    s.launch()
+    s.click_start()
+    s.answer_quickly(1, model.STATEMENTS)
+    s.report_is_expected()
+    # The focus is in the results box; all of it selected is X11's selection.
+    selected = []
+
+    def selection_becomes(wanted):
+        selected.append(s.screen.selection("PRIMARY"))
+        return selected[-1] is not None and wanted(selected[-1])
+
+    xdotool("key", "ctrl+a")
+    if not eventually(lambda: selection_becomes(lambda t: t.startswith("Результаты"))):
+        s.fail(f"the results selected are «{selected[-1]}»")
+    results = selected[-1]
+    s.click(model.IN_THE_RESULTS, double=True, button=2)
+    time.sleep(1)  # room for the second release to paste, were it let through
+    xdotool("key", "ctrl+a")
+    if not eventually(lambda: selection_becomes(lambda t: t != results)):
+        s.fail("the double middle-click pasted nothing")
+    pasted = (len(selected[-1]) - len(results)) / len(results)
+    if pasted != 1:
+        s.fail(f"the double middle-click pasted the results {pasted:g} times")
+    click_exit(s)
+
+
 def saved_in_the_save_dialog(s, save_target, other):
     print("report.txt taken by a directory: the results saved to a file named in the save"
           " dialog")
@@ -719,7 +750,7 @@ def screenreader(s, statements_tool):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("test", choices=["window", "core", "desktop", "scale", "screenreader",
-                                         "native"])
+                                         "native", "middle-double-click"])
     parser.add_argument("--program", required=True, help="the program under test")
     parser.add_argument("--expected", help="the report a full run writes")
     parser.add_argument("--wine", metavar="PREFIX", help="run the Windows build in this prefix")
@@ -740,6 +771,7 @@ def main():
     session = Session(args.program, runner, args.expected)
     tests = {
         "window": window,
+        "middle-double-click": middle_double_click,
         "core": core,
         "desktop": lambda s: desktop(s, args.mode),
         "scale": lambda s: scale(s, Path(args.screenshots).resolve(),
