@@ -314,6 +314,46 @@ def held_keys(s):
     s.ended_with_status_0()
 
 
+def held_space(s):
+    """Space held down on «Да» at statement after statement: each hold answers one. The X
+    server repeats a held key as a release and a press, which it writes to the program one
+    after the other, unless the window asks for the presses alone; Qt takes such a release for
+    a repeat only where the press has already come, and one it meets alone answers the next
+    statement unseen. How often the press comes late depends on how busy the X server is, so
+    every system call of the server is traced while the key is held, which slows it as a
+    loaded machine does. Space, not Return: the window turns Return into Space itself."""
+    require("strace")
+    holds = 10
+    print(f"Space held 1 s at each of {holds} statements in a row, the X server slowed: each"
+          " hold answers one")
+    Path("report.txt").unlink(missing_ok=True)
+    s.launch()
+    if not eventually(s.is_active):
+        s.fail("the window never got the keyboard")
+    xdotool("key", "space")  # the start button, where the focus starts
+    tracer = subprocess.Popen(["strace", "-f", "-qq", "-o", "/dev/null", "-p",
+                               os.environ["ZUV_X_SERVER_PID"]])
+    s.cleanups.append(tracer.kill)
+    time.sleep(1)  # for strace to attach
+    for _ in range(holds):
+        xdotool("keydown", "space")
+        time.sleep(1)
+        xdotool("keyup", "space")
+    tracer.terminate()
+    tracer.wait()
+    # The rest by quick presses, but for the last: the results must still be to come.
+    s.keys(*["space"] * (model.STATEMENTS - holds - 1))
+    time.sleep(1)  # room for any answer still on its way
+    if Path("report.txt").exists():
+        s.fail(f"the results came before the last answer: {holds} holds answered more than"
+               f" {holds} statements")
+    xdotool("key", "space")
+    if not eventually(lambda: Path("report.txt").is_file()):
+        s.fail("the last answer brought no results")
+    xdotool("key", "Tab", "space")
+    s.ended_with_status_0()
+
+
 def double_click_on_the_last_answer(s, watch_log):
     print("a double-click on the last «Да», where «Выход» appears: one report, the program runs"
           " on")
@@ -750,7 +790,7 @@ def screenreader(s, statements_tool):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("test", choices=["window", "core", "desktop", "scale", "screenreader",
-                                         "native", "middle-double-click"])
+                                         "native", "held-space", "middle-double-click"])
     parser.add_argument("--program", required=True, help="the program under test")
     parser.add_argument("--expected", help="the report a full run writes")
     parser.add_argument("--wine", metavar="PREFIX", help="run the Windows build in this prefix")
@@ -771,6 +811,7 @@ def main():
     session = Session(args.program, runner, args.expected)
     tests = {
         "window": window,
+        "held-space": held_space,
         "middle-double-click": middle_double_click,
         "core": core,
         "desktop": lambda s: desktop(s, args.mode),
