@@ -17,9 +17,10 @@ PACKAGE_PACKAGES := dpkg-dev file desktop-file-utils appstream lintian devscript
 # test run the program.
 X_SESSION_PACKAGES := xvfb openbox x11-utils dbus-daemon
 # The real-window tests: Debian's Python and its X library, which measure the window, xdotool,
-# which drives it, and a tool to watch the report being written; and the Russian locale in
-# which the error box is checked for English.
-WINDOW_PACKAGES := $(X_SESSION_PACKAGES) python3-xlib xdotool inotify-tools locales
+# which drives it, a tool to watch the report being written, and strace, which slows the X
+# server while a key is held; and the Russian locale in which the error box is checked for
+# English.
+WINDOW_PACKAGES := $(X_SESSION_PACKAGES) python3-xlib xdotool inotify-tools locales strace
 # The desktops' own window managers for the real-window tests' core run: KDE's with its Breeze
 # frames, GNOME's, Xfce's and MATE's (whose package leaves out the mouse settings it reads); and
 # KDE's and GNOME's Wayland compositors (mutter is both) with Xwayland, and D-Bus for Python,

@@ -64,6 +64,8 @@ private slots:
     void keyboardRun();
     void tabStaysOnVisibleControls_data();
     void tabStaysOnVisibleControls();
+    void heldKeyAnswersOnce_data();
+    void heldKeyAnswersOnce();
     void keysAfterTheLastAnswer_data();
     void keysAfterTheLastAnswer();
     void exitByKeys_data();
@@ -76,7 +78,24 @@ private slots:
     void accessibleNames();
     void eachStatementIsAnnounced();
     void resultsReadLineByLine();
+
+private:
+    // A key held down as Qt's Wayland plugin repeats it: the press, release and press pairs
+    // both marked as repeats, the release.
+    void hold(Qt::Key key, Qt::KeyboardModifiers modifiers);
 };
+
+void TestKeyboard::hold(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QWindow *window = form->windowHandle();
+    const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r");
+    qt_handleKeyEvent(window, QEvent::KeyPress, key, modifiers, text);
+    for (int i = 0; i < 5; ++i) {
+        qt_handleKeyEvent(window, QEvent::KeyRelease, key, modifiers, text, true);
+        qt_handleKeyEvent(window, QEvent::KeyPress, key, modifiers, text, true);
+    }
+    qt_handleKeyEvent(window, QEvent::KeyRelease, key, modifiers, text);
+}
 
 void TestKeyboard::keyboardRun_data()
 {
@@ -155,6 +174,47 @@ void TestKeyboard::tabStaysOnVisibleControls()
     // The results box passes Tab on: it holds no tab character afterwards.
     if (answered == 114)
         QCOMPARE(linesOf(control<QPlainTextEdit>(form.get(), "Memo2")), allNoResultLines());
+}
+
+void TestKeyboard::heldKeyAnswersOnce_data()
+{
+    QTest::addColumn<int>("answeredBefore");
+    QTest::addColumn<Qt::Key>("heldKey");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+
+    const Qt::KeyboardModifiers none;
+    QTest::newRow("Space held on statement 11") << 10 << Qt::Key_Space << none;
+    QTest::newRow("Return held on statement 11") << 10 << Qt::Key_Return << none;
+    QTest::newRow("Enter on the keypad held on statement 11")
+        << 10 << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier);
+    // The answer moves the focus into the results box: no repeat may type there.
+    QTest::newRow("Space held on the last statement") << 113 << Qt::Key_Space << none;
+    QTest::newRow("Return held on the last statement") << 113 << Qt::Key_Return << none;
+}
+
+// Qt's Wayland plugin repeats a held key itself, and a button tells a repeat from a real
+// release only by its mark: the Space that Return is turned into must keep it. (On X11 the
+// window asks the X server for presses alone; the real-window tests hold real keys there.)
+void TestKeyboard::heldKeyAnswersOnce()
+{
+    QFETCH(int, answeredBefore);
+    QFETCH(Qt::Key, heldKey);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+
+    QVERIFY(reach(answeredBefore));
+    auto *noButton = control<QPushButton>(form.get(), "Button2");
+    noButton->setFocus();
+    hold(heldKey, modifiers);
+
+    if (answeredBefore < 113) {
+        QCOMPARE(int(CurrentItem), answeredBefore + 2);
+        QCOMPARE(focused(), noButton);
+    } else {
+        auto *memo2 = control<QPlainTextEdit>(form.get(), "Memo2");
+        QCOMPARE(focused(), memo2);
+        QCOMPARE(linesOf(memo2), allNoResultLines());
+        QCOMPARE(readAll("report.txt"), report::encodeReport(allNoResultLines()));
+    }
 }
 
 void TestKeyboard::keysAfterTheLastAnswer_data()

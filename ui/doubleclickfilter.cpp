@@ -34,7 +34,6 @@ bool DoubleClickFilter::eventFilter(QObject *watched, QEvent *event)
         const auto &press = static_cast<const QMouseEvent &>(*event);
         if (completesDoubleClick(press)) {
             havePress = false; // a third quick press is a click again
-            ignoredRelease = press.button();
             return true;
         }
         havePress = true;
@@ -42,13 +41,6 @@ bool DoubleClickFilter::eventFilter(QObject *watched, QEvent *event)
         lastPressPosition = press.globalPosition();
         lastPressButton = press.button();
         return false;
-    }
-    case QEvent::MouseButtonRelease: {
-        const auto &release = static_cast<const QMouseEvent &>(*event);
-        if (release.button() != ignoredRelease)
-            return false;
-        ignoredRelease = Qt::NoButton;
-        return true;
     }
     default:
         return false;

@@ -9,10 +9,11 @@
 class QMouseEvent;
 class QWidget;
 
-// Lets the second press of a double-click, and its release, count for nothing anywhere in a
-// window. Otherwise a double-click on «Да» would also answer the next statement unseen, and
-// one on the last answer would land on «Выход», which appears under the pointer. It takes
-// hold of the window's mouse events from the window's first show on.
+// Lets the second press of a double-click count for nothing anywhere in a window; Qt then
+// gives its release to no widget, as no widget saw it pressed. Otherwise a double-click on
+// «Да» would also answer the next statement unseen, and one on the last answer would land on
+// «Выход», which appears under the pointer. It takes hold of the window's mouse events from
+// the window's first show on.
 class DoubleClickFilter : public QObject {
     Q_OBJECT
 
@@ -30,5 +31,4 @@ private:
     quint64 lastPressTime = 0;
     QPointF lastPressPosition;
     Qt::MouseButton lastPressButton = Qt::NoButton;
-    Qt::MouseButton ignoredRelease = Qt::NoButton;
 };

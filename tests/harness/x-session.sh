@@ -11,7 +11,7 @@
 # ZUV_TITLE_FONT_SIZE sets its title font's size in points (openbox's default is 8); a larger
 # one makes a taller title bar.
 # The command finds openbox's configuration in ZUV_OPENBOX_RC, to change it and run
-# `openbox --reconfigure`.
+# `openbox --reconfigure`, and the X server's process in ZUV_X_SERVER_PID.
 # Usage: x-session.sh [--wm WM] COMMAND [ARG...]; exits with the command's status.
 set -euo pipefail
 . "$(dirname "$0")/require.sh"
@@ -49,7 +49,7 @@ for _ in $(seq 200); do
 done
 grep -q '^[0-9]' "$work/display" || { cat "$work/xvfb.log" >&2; echo "Xvfb did not start" >&2; exit 1; }
 DISPLAY=":$(head -n 1 "$work/display")"
-export DISPLAY
+export DISPLAY ZUV_X_SERVER_PID=$x_pid
 # Never the developer's own desktop: X11 on this server only.
 unset WAYLAND_DISPLAY
 export XDG_RUNTIME_DIR="$work/runtime"

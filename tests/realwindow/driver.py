@@ -137,6 +137,30 @@ class Screen:
                              event_mask=X.SubstructureRedirectMask | X.SubstructureNotifyMask)
         self.display.flush()
 
+    def selection(self, name):
+        """The text the owner of an X selection (PRIMARY, CLIPBOARD) gives for it, or None."""
+        window = self.root.create_window(0, 0, 1, 1, 0, X.CopyFromParent)
+        into = self._atom("ZUV_SELECTION")
+        window.convert_selection(self._atom(name), self._atom("UTF8_STRING"), into,
+                                 X.CurrentTime)
+        self.display.flush()
+        answer = []
+
+        def answered():
+            while self.display.pending_events():
+                e = self.display.next_event()
+                if e.type == X.SelectionNotify and e.requestor.id == window.id:
+                    answer.append(e.property)
+            return bool(answer)
+
+        text = None
+        if eventually(answered, 5) and answer[0] != X.NONE:
+            value = window.get_full_property(into, X.AnyPropertyType)
+            text = value.value.decode("utf-8") if value else None
+        window.destroy()
+        self.display.flush()
+        return text
+
     def size(self):
         geometry = self.root.get_geometry()
         return 0, 0, geometry.width, geometry.height
@@ -471,12 +495,13 @@ class Session(Run):
 
     # The pointer and the keys.
 
-    def click(self, spot, double=False):
-        """A click at client-area pixels of the window; a double one twice in quick succession."""
+    def click(self, spot, double=False, button=1):
+        """A click at client-area pixels of the window; a double one twice in quick succession.
+        Button 1 is the left one, 2 the middle one."""
         x, y = self.frame.client_origin(self.window)
         repeat = ["--repeat", 2, "--delay", 50] if double else []
         xdotool("mousemove", x + spot[0] * self.scale, y + spot[1] * self.scale,
-                "click", *repeat, 1)
+                "click", *repeat, button)
         self.clicks_sent += 2 if double else 1
         time.sleep(0.02)
 

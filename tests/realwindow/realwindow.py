@@ -243,7 +243,8 @@ def platform_of(runner):
         return Platform(fixed_against_a_drag, save_in_windows_dialog(runner),
                         {"starts-without-a-display": starts_without_a_display})
     return Platform(fixed_by_its_hints, save_in_qt_dialog,
-                    {"destroyed-from-outside": destroyed_from_outside})
+                    {"destroyed-from-outside": destroyed_from_outside,
+                     "held-space": held_space, "middle-double-click": middle_double_click})
 
 
 # The tests.
@@ -356,6 +357,46 @@ def held_keys(s):
     s.ended_with_status_0()
 
 
+def held_space(s):
+    """Space held down on «Да» at statement after statement: each hold answers one. The X
+    server repeats a held key as a release and a press, which it writes to the program one
+    after the other, unless the window asks for the presses alone; Qt takes such a release for
+    a repeat only where the press has already come, and one it meets alone answers the next
+    statement unseen. How often the press comes late depends on how busy the X server is, so
+    every system call of the server is traced while the key is held, which slows it as a
+    loaded machine does. Space, not Return: the window turns Return into Space itself."""
+    require("strace")
+    holds = 10
+    print(f"Space held 1 s at each of {holds} statements in a row, the X server slowed: each"
+          " hold answers one")
+    Path("report.txt").unlink(missing_ok=True)
+    s.launch()
+    if not eventually(s.is_active):
+        s.fail("the window never got the keyboard")
+    xdotool("key", "space")  # the start button, where the focus starts
+    tracer = subprocess.Popen(["strace", "-f", "-qq", "-o", "/dev/null", "-p",
+                               os.environ["ZUV_X_SERVER_PID"]])
+    s.cleanups.append(tracer.kill)
+    time.sleep(1)  # for strace to attach
+    for _ in range(holds):
+        xdotool("keydown", "space")
+        time.sleep(1)
+        xdotool("keyup", "space")
+    tracer.terminate()
+    tracer.wait()
+    # The rest by quick presses, but for the last: the results must still be to come.
+    s.keys(*["space"] * (model.STATEMENTS - holds - 1))
+    time.sleep(1)  # room for any answer still on its way
+    if Path("report.txt").exists():
+        s.fail(f"the results came before the last answer: {holds} holds answered more than"
+               f" {holds} statements")
+    xdotool("key", "space")
+    if not eventually(lambda: Path("report.txt").is_file()):
+        s.fail("the last answer brought no results")
+    xdotool("key", "Tab", "space")
+    s.ended_with_status_0()
+
+
 def last_answer_double_clicked(s):
     print("a double-click on the last «Да», where «Выход» appears: one report, the program runs"
           " on")
@@ -389,6 +430,37 @@ def last_answer_double_clicked(s):
     if writes != 1:
         print("\n".join(lines), file=sys.stderr)
         s.fail(f"report.txt written {writes} times")
+    click_exit(s)
+
+
+def middle_double_click(s):
+    """X11 pastes the selected text where the middle button is let go. A double middle-click
+    in the results box pastes it once, as a single one does: the second press counts for
+    nothing, and so does its release, which no control saw pressed."""
+    print("a double middle-click in the results box pastes the selected text once")
+    s.launch()
+    s.click_start()
+    s.answer_quickly(1, model.STATEMENTS)
+    s.report_is_expected()
+    # The focus is in the results box; all of it selected is X11's selection.
+    selected = []
+
+    def selection_becomes(wanted):
+        selected.append(s.screen.selection("PRIMARY"))
+        return selected[-1] is not None and wanted(selected[-1])
+
+    xdotool("key", "ctrl+a")
+    if not eventually(lambda: selection_becomes(lambda t: t.startswith("Результаты"))):
+        s.fail(f"the results selected are «{selected[-1]}»")
+    results = selected[-1]
+    s.click(model.IN_THE_RESULTS, double=True, button=2)
+    time.sleep(1)  # room for the second release to paste, were it let through
+    xdotool("key", "ctrl+a")
+    if not eventually(lambda: selection_becomes(lambda t: t != results)):
+        s.fail("the double middle-click pasted nothing")
+    pasted = (len(selected[-1]) - len(results)) / len(results)
+    if pasted != 1:
+        s.fail(f"the double middle-click pasted the results {pasted:g} times")
     click_exit(s)
 
 
@@ -469,6 +541,22 @@ def desktop(s, mode):
         if not eventually(lambda: client_holds(s, state)):
             s.fail(f"client {text(s.client())} cuts {what}")
 
+    def title_font(points, new_points):
+        """Openbox's title font changed while the window is shown, as a new theme changes it."""
+        rc.write_text(rc.read_text().replace(f"<size>{points}</size>",
+                                             f"<size>{new_points}</size>"))
+        subprocess.run(["openbox", "--reconfigure"], check=True)
+
+    def stays_at(fx, fy):
+        """The frame at that corner, and still there a second later, once every move the new
+        frame brought has come."""
+        want = (fx, fy, 450, 250)
+        if not eventually(lambda: s.outer_is(want)):
+            s.fail(f"frame {text(s.outer())}, not {text(want)}")
+        time.sleep(1)
+        if not s.outer_is(want):
+            s.fail(f"frame {text(s.outer())}, not {text(want)}: the window moved by itself")
+
     def frame_height_is(height):
         if not eventually(lambda: frame_window_height(s) == height):
             s.fail(f"frame {text(s.screen.geometry(s.screen.parent(s.window)))} is not"
@@ -518,13 +606,17 @@ def desktop(s, mode):
         fx, fy = s.outer()[:2]
         print("the title bar grows while the window is shown: the outer size follows, the"
               " corner stays")
-        rc.write_text(rc.read_text().replace("<size>8</size>", "<size>16</size>"))
-        subprocess.run(["openbox", "--reconfigure"], check=True)
+        title_font(8, 16)
         if not eventually(tall_title):
             s.fail(f"the new theme never framed the window: {s.screen.extents(s.window)}")
-        questioning = (fx, fy, *model.QUESTIONING.asked_size)
-        if not eventually(lambda: s.outer_is(questioning)):
-            s.fail(f"frame {text(s.outer())}, not {text(questioning)}")
+        stays_at(fx, fy)
+        # Openbox moves the client up inside the frame before it tells of the lower title
+        # bar: that move is the frame's, not the user's.
+        print("the title bar shrinks back: the corner stays")
+        title_font(16, 8)
+        if not eventually(lambda: not tall_title()):
+            s.fail(f"the old theme never framed the window again: {s.screen.extents(s.window)}")
+        stays_at(fx, fy)
     elif mode == "scaled":
         print(f"scale factor {s.scale}: the whole window scales")
         s.click_start()
@@ -756,7 +848,7 @@ def screenreader(s, statements_tool):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("test", choices=["window", "core", "desktop", "scale", "screenreader",
-                                         "native"])
+                                         "native", "held-space", "middle-double-click"])
     parser.add_argument("--program", required=True, help="the program under test")
     parser.add_argument("--expected", help="the report a full run writes")
     parser.add_argument("--wine", metavar="PREFIX", help="run the Windows build in this prefix")

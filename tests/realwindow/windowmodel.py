@@ -82,6 +82,8 @@ NO = (282, 197)
 EXIT = (224, 210)
 # On the last «Да», where «Выход» (187..261, 200..219) appears under the pointer.
 LAST_YES_WHERE_EXIT_APPEARS = (193, 205)
+# Inside the results box (10..429, 10..189).
+IN_THE_RESULTS = (220, 100)
 
 
 def answer_spot(n):
