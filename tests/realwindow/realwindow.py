@@ -15,6 +15,7 @@ import argparse
 import fcntl
 import os
 import re
+import shlex
 import shutil
 import struct
 import subprocess
@@ -764,26 +765,30 @@ def screenreader(s, statements_tool):
     if not eventually(s.is_active):
         s.fail("the window never got the keyboard")
     # Orca's log goes to a terminal, which it writes line by line, not in blocks.
-    # Orca refuses to start beside another Orca of the same user, whatever started it: CTest
-    # runs the screen-reader tests one at a time (their resource lock), and runs of the suite
-    # side by side take turns on a lock on Orca's own program file, which every user can read.
-    # The lock goes with the process.
-    turn = open(shutil.which("orca"), "rb")
-    fcntl.flock(turn, fcntl.LOCK_EX)
+    # Orca refuses to start beside any other Orca of the same user, which it looks for among all
+    # the system's processes: another run of the suite, or the user's own screen reader. In a
+    # process namespace of its own it sees none. Where the system refuses such namespaces, the
+    # runs take turns on a lock on Orca's own program file, which every user can read (CTest
+    # already runs the screen-reader tests one at a time), and the user's own Orca is named.
+    own_processes = ["unshare", "--map-current-user", "--pid", "--mount-proc", "--kill-child"]
+    if subprocess.run([*own_processes, "true"], stderr=subprocess.DEVNULL).returncode != 0:
+        own_processes = []
+        turn = open(shutil.which("orca"), "rb")
+        fcntl.flock(turn, fcntl.LOCK_EX)
 
-    def other_orcas():
-        return subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
-                              capture_output=True, text=True).stdout.split()
+        def other_orcas():
+            return subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
+                                  capture_output=True, text=True).stdout.split()
 
-    # The one of a run that has just ended may still be on its way out.
-    if not eventually(lambda: not other_orcas()):
-        s.fail(f"Orca already runs for this user (process {' '.join(other_orcas())}), and a "
-               "second one would not start: stop it for this test")
+        # The one of a run that has just ended may still be on its way out.
+        if not eventually(lambda: not other_orcas()):
+            s.fail(f"Orca already runs for this user (process {' '.join(other_orcas())}), and"
+                   " a second one would not start: stop it for this test")
     # It would start a speech server, which has no synthesizer here: the log says what it
     # would say.
     script = subprocess.Popen(
-        ["script", "-qfec", f"exec orca --debug-file=/dev/stdout --user-prefs={orca_dir}/prefs",
-         str(log)],
+        ["script", "-qfec", shlex.join([*own_processes, "orca", "--debug-file=/dev/stdout",
+                                        f"--user-prefs={orca_dir}/prefs"]), str(log)],
         env={**os.environ, "SPEECHD_CMD": "/bin/false"},
         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
