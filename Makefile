@@ -38,9 +38,13 @@ WINDOWS_TEST_PACKAGES := wine64 $(WINDOW_PACKAGES) fonts-liberation2 fonts-dejav
 # Qt's Russian texts, built into zuv.exe from the Qt of this machine; the tools that draw its
 # icon.
 WINDOWS_BUILD_PACKAGES := qt6-translations-l10n librsvg2-bin icoutils
+# A root of another Debian release made from Debian's packages, and the container it is
+# entered with.
+DEBIAN_ROOT_PACKAGES := debootstrap bubblewrap git
 
 .PHONY: run test check format package screenshots bench deps test-deps session-deps build-default \
-	build-debug build-sanitize build-tools windows test-windows configure-windows windows-test-deps
+	build-debug build-sanitize build-tools windows test-windows configure-windows windows-test-deps \
+	test-debian13
 
 run: build-default
 	build/default/app/zuv
@@ -96,6 +100,13 @@ configure-windows:
 	qt=$$(tools/windows/build-qt.sh build/windows) && \
 	    fresh=$$(grep -qsF "$$qt/" build/windows/CMakeCache.txt || echo --fresh) && \
 	    ZUV_QT_WINDOWS=$$qt "$$qt/bin/qt-cmake" --preset windows $$fresh
+
+# `make test` on a fresh Debian 13 of its own, whatever this machine runs: a root made once from
+# Debian's packages (about a minute) into a cache outside the build tree, a fresh copy of it
+# each run with a clean copy of HEAD; make installs there all the packages the suite needs.
+test-debian13:
+	@tools/install-deps.sh $(DEBIAN_ROOT_PACKAGES)
+	tools/debian-root/test.sh trixie test
 
 windows-test-deps:
 	@tools/install-deps.sh $(WINDOWS_TEST_PACKAGES)
