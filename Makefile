@@ -29,8 +29,10 @@ DESKTOP_WM_PACKAGES := kwin-x11 kwin-style-breeze mutter xfwm4 marco mate-settin
 	kwin-wayland xwayland python3-dbus python3-pyatspi libglib2.0-bin at-spi2-core
 # The screen-reader test: Orca, the accessibility bus it listens on, and a private session bus.
 SCREEN_READER_PACKAGES := orca at-spi2-core dbus-daemon
-# The check that the sources keep the tree's .clang-format (git lists them).
-STYLE_PACKAGES := clang-format git
+# The check that the sources keep the tree's .clang-format (git lists them), with one version
+# of clang-format on every release, as versions lay some code out differently: 19, which
+# Debian 12 and 13 both carry.
+STYLE_PACKAGES := clang-format-19 git
 # zuv.exe's tests: Wine and the real-window test's X session, the fonts Wine maps the window's
 # fonts to, and the tools that read the exe's resources and the zip.
 # (tools/windows/build-qt.sh installs what the Windows build itself needs.)
@@ -66,7 +68,7 @@ check: build-debug
 # Rewrites the sources in the tree's .clang-format, as the format test expects them.
 format:
 	@tools/install-deps.sh $(STYLE_PACKAGES)
-	git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format -i
+	git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format-19 -i
 
 package: build-default
 	@tools/install-deps.sh $(PACKAGE_PACKAGES)
