@@ -651,6 +651,12 @@ def screenreader(s, statements_tool):
     if not eventually(lambda: heard_since(0, model.TITLE)):
         print("\n".join(spoken_since(0)), file=sys.stderr)
         s.fail("Orca never named the window")
+    # Orca 48 names the window and the focused control before it listens for the focus moving
+    # (Orca 43 listened before it said a word): a key pressed in between moves the focus unheard.
+    # Its log tells when it listens.
+    listening = "EVENT MANAGER: registering listener for: object:state-changed:focused"
+    if not eventually(lambda: listening in log.read_text(errors="replace")):
+        s.fail("Orca never listened for the focus moving")
 
     print("the instruction box starts reading at its first line of text")
     before = log_size()
