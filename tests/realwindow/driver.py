@@ -548,12 +548,15 @@ class AccessibleSession(Run):
     def requested(self, request):
         """The arguments of the program's last request of that name to the compositor, as
         numbers (xdg_surface.set_window_geometry: the outer frame; xdg_toplevel.set_min_size
-        and set_max_size: the limits to a resize), or None."""
+        and set_max_size: the limits to a resize), or None. libwayland 1.21 traces a request
+        as "[time]  -> xdg_surface@29.set_window_geometry(0, 0, 450, 300)", 1.23 with its event
+        queue and "#": "[time] {Default Queue}  -> xdg_surface#29.set_window_geometry(…)"."""
         found = None
         for line in self.program_lines():
-            m = re.match(rf"^\[ *[0-9.]+\] +-> \w+@[0-9]+\.{request}\(([-0-9, ]*)\)$", line)
+            m = re.match(rf"^\[ *[0-9.]+\] +(\{{[^}}]*\}} +)?-> \w+[@#][0-9]+\.{request}"
+                         r"\(([-0-9, ]*)\)$", line)
             if m:
-                found = tuple(int(n) for n in m.group(1).split(","))
+                found = tuple(int(n) for n in m.group(2).split(","))
         return found
 
     def shown(self, name, role=None):

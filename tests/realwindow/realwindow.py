@@ -507,9 +507,12 @@ def native(s):
             s.fail(f"client area {text(s.client_size())}, not {text(want)}")
         if not eventually(lambda: s.requested("set_window_geometry") == (0, 0, *outer)):
             s.fail(f"outer frame {s.requested('set_window_geometry')}, not 0 0 {text(outer)}")
+        # One size, so the compositor offers no resize: the outer frame's, in which xdg-shell
+        # counts them (Qt 6.8), or the client area's (Qt 6.4, which leaves its frame out).
         limits = s.requested("set_min_size"), s.requested("set_max_size")
-        if limits != (want, want):
-            s.fail(f"minimum and maximum size {limits}, not both the client area's")
+        if limits not in ((want, want), (outer, outer)):
+            s.fail(f"minimum and maximum size {limits}, not both the client area's or both the"
+                   " outer frame's")
 
     def brought(what):
         if not eventually(lambda: s.shows(what)):
