@@ -99,6 +99,19 @@ class Screen:
         at = self.root.translate_coords(window, -border, -border)
         return at.x, at.y, geometry.width, geometry.height
 
+    def on_screen(self, wid):
+        """The screen shows the window's own drawn contents in its place. A compositing window
+        manager shows a window only some time after it is mapped and framed (mutter 48 some
+        250 ms), and till then discards a click there: a respondent sees it first."""
+        try:
+            x, y, width, height = self.geometry(wid)
+            own = self._window(wid).get_image(0, 0, width, height, X.ZPixmap, 0xFFFFFF).data
+            shown = self.root.get_image(x, y, width, height, X.ZPixmap, 0xFFFFFF).data
+        except error.XError:
+            return False
+        drawn = own != own[:4] * (len(own) // 4)
+        return drawn and own == shown
+
     def size_limits(self, wid):
         """The minimum and maximum size in WM_NORMAL_HINTS, as "W by H", or "" where unset."""
         hints = self._window(wid).get_wm_normal_hints()
@@ -217,6 +230,9 @@ class ManagedFrame:
         # Mapped is not yet framed: the window manager sets the extents once it has.
         return self.screen.extents(window) is not None
 
+    def shown(self, window):
+        return self.screen.on_screen(window)
+
     def outer(self, window):
         """The outer frame as the program sizes it: the client area with the frame extents
         the window manager sets, which is what the user sees (mutter's frame window also holds
@@ -288,6 +304,10 @@ class CompositorFrame(ManagedFrame):
         super().__init__(screen)
         self.pointer = RemoteDesktopPointer.of_compositor()
 
+    def shown(self, window):
+        # Xwayland's screen holds nothing: the compositor shows its windows on its own outputs.
+        return True
+
     def close(self, window):
         if self.pointer:
             self.pointer.click(*self.close_box(window))
@@ -305,6 +325,9 @@ class WineFrame:
 
     def framed(self, window):
         return True
+
+    def shown(self, window):
+        return self.screen.on_screen(window)
 
     def outer(self, window):
         return self.shape.outer(*self.screen.geometry(window))
@@ -437,6 +460,9 @@ class Session(Run):
             self.fail("no window appeared")
         if not eventually(lambda: self.frame.framed(self.window)):
             self.fail("never framed")
+        # Clicked only once seen, as a respondent does.
+        if not eventually(lambda: self.frame.shown(self.window)):
+            self.fail("never shown on the screen")
 
     def main_window_shown(self):
         windows = self.windows()
