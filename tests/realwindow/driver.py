@@ -64,6 +64,15 @@ def xdotool(*args):
     subprocess.run(["xdotool", *map(str, args)], check=True)
 
 
+def xdotool_clicks(spots, gap):
+    """Clicks at screen spots (x, y, times), `gap` seconds apart, from one xdotool process; a
+    spot clicked twice takes the clicks 50 ms apart."""
+    steps = []
+    for x, y, times in spots:
+        steps += ["mousemove", x, y, "click", "--repeat", times, "--delay", 50, 1, "sleep", gap]
+    xdotool(*steps)
+
+
 class Screen:
     """The test's own X server, read directly."""
 
@@ -138,6 +147,11 @@ class Screen:
         self.root.send_event(message,
                              event_mask=X.SubstructureRedirectMask | X.SubstructureNotifyMask)
         self.display.flush()
+
+    def pointer(self):
+        """Where the X server has the pointer, on the screen."""
+        at = self.root.query_pointer()
+        return at.root_x, at.root_y
 
     def size(self):
         geometry = self.root.get_geometry()
@@ -258,6 +272,9 @@ class ManagedFrame:
     def close(self, window):
         xdotool("mousemove", *self.close_box(window), "click", 1)
 
+    def clicks(self, spots, gap):
+        xdotool_clicks(spots, gap)
+
 
 class RemoteDesktopPointer:
     """Mutter's own pointer, lent to remote-desktop clients on the session bus: its clicks
@@ -284,21 +301,30 @@ class RemoteDesktopPointer:
                                       self.SERVICE + ".Session")
         self.session.Start()
 
-    def click(self, x, y):
+    def move(self, x, y):
         # Without a screen stream only relative moves are taken: into the top-left corner,
         # where the screen stops the pointer, then on to the spot.
         self.session.NotifyPointerMotionRelative(-100000.0, -100000.0)
         self.session.NotifyPointerMotionRelative(float(x), float(y))
-        self.session.NotifyPointerButton(self.LEFT_BUTTON, True)
-        self.session.NotifyPointerButton(self.LEFT_BUTTON, False)
+
+    def press(self, times):
+        for n in range(times):
+            if n:
+                time.sleep(0.05)
+            self.session.NotifyPointerButton(self.LEFT_BUTTON, True)
+            self.session.NotifyPointerButton(self.LEFT_BUTTON, False)
 
 
 class CompositorFrame(ManagedFrame):
     """A Wayland compositor's frame around the program's Xwayland window. The compositor reads
     the pointer from its own devices: xdotool's clicks reach the X windows inside Xwayland but
-    never the frame. Mutter's own pointer clicks the close box; where the compositor lends
-    none (kwin_wayland), the close box's request is sent as a taskbar sends it, and the
-    compositor answers it as it answers its close box, with WM_DELETE_WINDOW."""
+    never the frame. Where the compositor lends its own pointer (mutter), every click is that
+    pointer's, as a user's is: xdotool moves by warping the X pointer, which Xwayland 24 may
+    answer by holding the compositor's pointer to the window, and after xdotool's clicks the
+    compositor's moves at times never reached Xwayland, nor its click the close box. Where it
+    lends none (kwin_wayland), the clicks are xdotool's, and the close box's request is sent as
+    a taskbar sends it, which the compositor answers as it answers its close box, with
+    WM_DELETE_WINDOW."""
 
     def __init__(self, screen):
         super().__init__(screen)
@@ -310,9 +336,29 @@ class CompositorFrame(ManagedFrame):
 
     def close(self, window):
         if self.pointer:
-            self.pointer.click(*self.close_box(window))
+            self.click(*self.close_box(window), 1)
         else:
             self.screen.request_close(window)
+
+    def clicks(self, spots, gap):
+        if not self.pointer:
+            super().clicks(spots, gap)
+            return
+        for spot in spots:
+            self.click(*spot)
+            time.sleep(gap)
+
+    def click(self, x, y, times):
+        """The compositor hands its pointer to a window it shows, and Xwayland then has it at
+        the spot; a window just mapped it shows a little later, and a move before that reaches
+        nothing, so the move is made again until the pointer has arrived."""
+        def arrived():
+            self.pointer.move(x, y)
+            return eventually(lambda: self.screen.pointer() == (x, y), 0.2)
+
+        if not eventually(arrived):
+            raise Failure(f"the compositor's pointer never reached {x} {y} on Xwayland")
+        self.pointer.press(times)
 
 
 class WineFrame:
@@ -348,6 +394,9 @@ class WineFrame:
 
     def close(self, window):
         xdotool("mousemove", *self.close_box(window), "click", 1)
+
+    def clicks(self, spots, gap):
+        xdotool_clicks(spots, gap)
 
 
 class Run:
@@ -490,14 +539,16 @@ class Session(Run):
 
     # The pointer and the keys.
 
+    def screen_spot(self, spot, times=1):
+        """Client-area pixels of the window on the screen, to be clicked `times` times."""
+        x, y = self.frame.client_origin(self.window)
+        return x + spot[0] * self.scale, y + spot[1] * self.scale, times
+
     def click(self, spot, double=False):
         """A click at client-area pixels of the window; a double one twice in quick succession."""
-        x, y = self.frame.client_origin(self.window)
-        repeat = ["--repeat", 2, "--delay", 50] if double else []
-        xdotool("mousemove", x + spot[0] * self.scale, y + spot[1] * self.scale,
-                "click", *repeat, 1)
-        self.clicks_sent += 2 if double else 1
-        time.sleep(0.02)
+        times = 2 if double else 1
+        self.frame.clicks([self.screen_spot(spot, times)], 0.02)
+        self.clicks_sent += times
 
     def click_start(self):
         self.click(model.START)
@@ -507,16 +558,11 @@ class Session(Run):
             self.click(model.answer_spot(n))
 
     def answer_quickly(self, first, last):
-        """As answer, but from one xdotool process, the clicks 20 ms apart: a quick respondent,
-        and a quick test under five window managers. The window stays put meanwhile, so its
-        place is read once."""
-        x, y = self.frame.client_origin(self.window)
-        steps = []
-        for n in range(first, last + 1):
-            spot = model.answer_spot(n)
-            steps += ["mousemove", x + spot[0] * self.scale, y + spot[1] * self.scale,
-                      "click", 1, "sleep", 0.02]
-        xdotool(*steps)
+        """As answer, but the clicks 20 ms apart in one go: a quick respondent, and a quick test
+        under five window managers. The window stays put meanwhile, so its place is read
+        once."""
+        self.frame.clicks([self.screen_spot(model.answer_spot(n))
+                           for n in range(first, last + 1)], 0.02)
         self.clicks_sent += last - first + 1
 
     def click_close_box(self):
