@@ -14,9 +14,12 @@ set -euo pipefail
 . "$(dirname "$0")/cache.sh"
 root=$(realpath "$1")
 shift
-# /tmp as a system has it (apt's own user writes there), and a new one each time.
+# /tmp as a booted system has it, new each time: open to all (apt's own user writes there),
+# with the folder for X servers' sockets that systemd makes at boot (a Wayland compositor
+# starting Xwayland needs it there).
 exec "${as_root[@]}" bwrap --bind "$root" / --dev-bind /dev /dev --proc /proc --bind /sys /sys \
-    --perms 1777 --tmpfs /tmp --tmpfs /run --ro-bind /etc/resolv.conf /etc/resolv.conf \
+    --perms 1777 --tmpfs /tmp --perms 1777 --dir /tmp/.X11-unix --tmpfs /run \
+    --ro-bind /etc/resolv.conf /etc/resolv.conf \
     --unshare-pid --die-with-parent \
     --clearenv --setenv PATH /usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
     --setenv HOME /root --setenv USER root --setenv LOGNAME root --setenv TERM "${TERM:-dumb}" \
