@@ -40,8 +40,8 @@ hash=$({
 } | sha256sum | cut -c1-12)
 key="$codename-$hash"
 
-cache=$system_cache
-[ -d "$system_cache/$key" ] || cache=$(own_cache)
+cache=$(own_cache)
+[ -n "${ZUV_DEBIAN_ROOT_CACHE:-}" ] || [ ! -d "$system_cache/$key" ] || cache=$system_cache
 final="$cache/$key"
 cached() {
     [ -d "$final" ] || return 1
