@@ -32,9 +32,10 @@ DESKTOP_WM_PACKAGES := kwin-x11 kwin-style-breeze mutter xfwm4 marco mate-settin
 SCREEN_READER_PACKAGES := orca at-spi2-core dbus-daemon
 # The second compiler the tree builds with, warnings as errors: Debian's default clang.
 CLANG_PACKAGES := clang
-# The checks that the sources keep the tree's .clang-format and that the shell scripts and the
-# Python pass their linters (git lists them all).
-STYLE_PACKAGES := clang-format git shellcheck pyflakes3
+# The checks that the sources keep the tree's .clang-format, with one version of clang-format on
+# every release, as versions lay some code out differently: 19, which Debian 12 and 13 both
+# carry; and that the shell scripts and the Python pass their linters (git lists them all).
+STYLE_PACKAGES := clang-format-19 git shellcheck pyflakes3
 # zuv.exe's tests: Wine and the real-window tests' X session, the fonts Wine maps the window's
 # fonts to, and the tools that read the exe's resources and the zip.
 # (tools/windows/build-qt.sh installs what the Windows build itself needs.)
@@ -42,10 +43,13 @@ WINDOWS_TEST_PACKAGES := wine64 $(WINDOW_PACKAGES) fonts-liberation2 fonts-dejav
 # Qt's Russian texts, built into zuv.exe from the Qt of this machine; the tools that draw its
 # icon.
 WINDOWS_BUILD_PACKAGES := qt6-translations-l10n librsvg2-bin icoutils
+# A root of another Debian release made from Debian's packages, and the container it is
+# entered with.
+DEBIAN_ROOT_PACKAGES := debootstrap bubblewrap git
 
 .PHONY: run test check format package screenshots bench deps test-deps session-deps build-default \
 	build-debug build-sanitize build-clang build-tools windows test-windows configure-windows \
-	windows-test-deps clang-deps
+	windows-test-deps clang-deps test-debian13
 
 run: build-default
 	build/default/app/zuv
@@ -69,7 +73,7 @@ check: build-debug
 # Rewrites the sources in the tree's .clang-format, as the format test expects them.
 format:
 	@tools/install-deps.sh $(STYLE_PACKAGES)
-	git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format -i
+	git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format-19 -i
 
 package: build-default
 	@tools/install-deps.sh $(PACKAGE_PACKAGES)
@@ -105,6 +109,13 @@ configure-windows:
 	qt=$$(tools/windows/build-qt.sh build/windows) && \
 	    fresh=$$(grep -qsF "$$qt/" build/windows/CMakeCache.txt || echo --fresh) && \
 	    ZUV_QT_WINDOWS=$$qt "$$qt/bin/qt-cmake" --preset windows $$fresh
+
+# `make test` on a fresh Debian 13 of its own, whatever this machine runs: a root made once from
+# Debian's packages (about a minute) into a cache outside the build tree, a fresh copy of it
+# each run with a clean copy of HEAD; make installs there all the packages the suite needs.
+test-debian13:
+	@tools/install-deps.sh $(DEBIAN_ROOT_PACKAGES)
+	tools/debian-root/test.sh trixie test
 
 windows-test-deps:
 	@tools/install-deps.sh $(WINDOWS_TEST_PACKAGES)

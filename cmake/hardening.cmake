@@ -2,12 +2,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Release builds carry the hardening Debian builds its packages with: fortified libc calls,
-# a stack protector, format checks, and full RELRO with immediate binding. Where
-# dpkg-buildflags exists it names the flags, as those that hardening=+all adds to a build
-# without hardening; elsewhere the presets name the same set. Debug builds (the sanitizer
-# build among them) go without: _FORTIFY_SOURCE needs optimisation. The flags are ELF ones,
-# so a Windows build goes without too. A packager whose own tooling adds the flags turns
-# ZUV_HARDENING off.
+# a stack protector, format checks, full RELRO with immediate binding, and on x86-64
+# control-flow protection. Where dpkg-buildflags exists it names the flags, as those that
+# hardening=+all adds to a build without hardening; elsewhere the presets name the same set.
+# Debug builds (the sanitizer build among them) go without: _FORTIFY_SOURCE needs
+# optimisation. The flags are ELF ones, so a Windows build goes without too. A packager whose
+# own tooling adds the flags turns ZUV_HARDENING off.
 option(ZUV_HARDENING "Harden release builds" ON)
 if(WIN32 OR NOT ZUV_HARDENING)
     return()
@@ -52,6 +52,17 @@ if(ZUV_DPKG_BUILDFLAGS)
 else()
     set(compile_flags ${ZUV_HARDENING_COMPILE_OPTIONS})
     set(link_flags ${ZUV_HARDENING_LINK_OPTIONS})
+endif()
+# Control-flow protection on x86-64, which Debian 13's flags carry (hardening-check there asks
+# for it) and Debian 12's predate, though its compiler has it too: added where the compiler
+# takes it, so the same build comes out with dpkg-buildflags or without.
+if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64)$"
+   AND NOT "-fcf-protection" IN_LIST compile_flags)
+    include(CheckCXXCompilerFlag)
+    check_cxx_compiler_flag(-fcf-protection ZUV_HAS_CF_PROTECTION)
+    if(ZUV_HAS_CF_PROTECTION)
+        list(APPEND compile_flags -fcf-protection)
+    endif()
 endif()
 string(JOIN " " shown ${compile_flags} ${link_flags})
 message(STATUS "Hardening for release builds: ${shown}")

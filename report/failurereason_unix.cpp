@@ -49,7 +49,7 @@ void clearSystemError()
 int openFailureCode(const QString &fileName)
 {
     const int code = lastSystemError();
-    struct stat workingDirectory {};
+    struct stat workingDirectory{};
     if (QDir::isRelativePath(fileName) && stat(".", &workingDirectory) == 0 &&
         workingDirectory.st_nlink == 0)
         return ENOENT;

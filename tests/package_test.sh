@@ -7,6 +7,8 @@
 # Usage: package_test.sh BUILD_DIR
 set -euo pipefail
 . "$(dirname "$0")/harness/require.sh"
+# shellcheck source=SCRIPTDIR/../tools/releases.sh
+. "$(dirname "$0")/../tools/releases.sh"
 require cpack dpkg-deb dpkg-shlibdeps desktop-file-validate appstreamcli lintian hardening-check \
     readelf c++ man reuse git
 
@@ -36,17 +38,22 @@ done
 dpkg-deb -x "$deb" "$work/root"
 root=$work/root/usr/share
 
-# Two of hardening-check's checks cannot pass here, however the program is built. Fortified
+# Some of hardening-check's checks cannot pass here, however the program is built. Fortified
 # calls appear only where the compiler sees a buffer's size, and the program copies only
 # through std::string and Qt containers of run-time size: the fortify flag is checked in the
-# compile commands instead. Control-flow protection needs the C library's start files to carry
-# it too, and Debian 12's do not (no program of the system passes), so it is checked only where
-# they do.
+# compile commands instead. Control-flow protection (x86's) and branch protection (AArch64's)
+# show only where the C library's start files carry them too, and Debian 12's and 13's on
+# x86-64 carry neither (no program of the system passes): each is checked only where they do,
+# and on x86-64 the flag in the compile commands everywhere.
 skipped=(--nofortify)
-readelf -n "$(c++ -print-file-name=Scrt1.o)" | grep -q 'x86 feature: IBT, SHSTK' ||
-    skipped+=(--nocfprotection)
+start_files=$(readelf -n "$(c++ -print-file-name=Scrt1.o)")
+grep -q 'x86 feature: IBT, SHSTK' <<<"$start_files" || skipped+=(--nocfprotection)
+grep -q 'AArch64 feature: BTI, PAC' <<<"$start_files" ||
+    skipped+=("${hardening_check_branch_protection[@]}")
 hardening-check "${skipped[@]}" "$work/root/usr/bin/zuv" || fail "the program lacks hardening"
 grep -q -- '-D_FORTIFY_SOURCE=' "$build/compile_commands.json" || fail "the build is not fortified"
+[ "$(dpkg --print-architecture)" != amd64 ] || grep -q -- '-fcf-protection' "$build/compile_commands.json" ||
+    fail "the build has no control-flow protection"
 
 entry="$root/applications/zuv.desktop"
 desktop-file-validate "$entry" || fail "desktop entry"
@@ -57,10 +64,24 @@ for word in психолог тест опросник; do
 done
 
 # The one warning allowed: the component id is the program's plain name, not a reversed domain
-# name, since the project has no domain of its own.
+# name, since the project has no domain of its own; others where the release's appstreamcli
+# gives them (tools/releases.sh), and the name's and the summary's lengths are measured here in
+# characters as well.
 metainfo="$root/metainfo/zuv.metainfo.xml"
-appstreamcli validate --no-net --override=cid-desktopapp-is-not-rdns=info "$metainfo" ||
-    fail "AppStream metadata"
+validation=$(appstreamcli validate --no-net --override=cid-desktopapp-is-not-rdns=info "$metainfo") ||
+    {
+        echo "$validation"
+        warnings=$(grep -E '^[EW]: ' <<<"$validation" | sed -E 's/^W: [^ ]+: //')
+        [ -n "$warnings" ] || fail "AppStream metadata"
+        while read -r warning; do
+            [[ " ${appstream_warnings_allowed[*]} " = *" $warning "* ]] || fail "AppStream metadata"
+        done <<<"$warnings"
+    }
+characters() {
+    sed -n "s|^ *<$1>\\(.*\\)</$1>\$|\\1|p" "$metainfo" | tr -d '\n' | LC_ALL=C.UTF-8 wc -m
+}
+[ "$(characters name)" -le 40 ] || fail "the AppStream name is over 40 characters"
+[ "$(characters summary)" -le 90 ] || fail "the AppStream summary is over 90 characters"
 
 grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" || fail "AppStream names another licence"
 grep -qx 'License: GPL-3.0-or-later' "$root/doc/zuv/copyright" || fail "copyright names another licence"
@@ -83,5 +104,11 @@ grep -q 'многофакторный личностный опросник' "$w
 # Every file of the sources names its copyright holder and licence.
 reuse --root "$source" lint >"$work/reuse.log" || { cat "$work/reuse.log" >&2; fail "reuse lint"; }
 
-lintian --fail-on error,warning --tag-display-limit 0 "$deb" || fail "lintian reports an error or a warning"
+# Where lintian fails on any warning of appstreamcli's, the AppStream data's check is the one
+# above, warning by warning.
+suppressed=()
+[ ${#lintian_appstream_tags[@]} -eq 0 ] ||
+    suppressed=(--suppress-tags "$(IFS=,; echo "${lintian_appstream_tags[*]}")")
+lintian --fail-on error,warning --tag-display-limit 0 "${suppressed[@]}" "$deb" ||
+    fail "lintian reports an error or a warning"
 echo PASS

@@ -13,5 +13,5 @@ require shellcheck git
 cd "$1"
 mapfile -d '' scripts < <("$harness/tracked-scripts.sh" sh '(ba)?sh')
 [ ${#scripts[@]} -gt 0 ] || { echo "FAIL: git lists no shell scripts in $1" >&2; exit 1; }
-shellcheck -S warning "${scripts[@]}" ||
+shellcheck -S warning -x "${scripts[@]}" ||
     { echo "FAIL: shellcheck finds the above in the shell scripts" >&2; exit 1; }

@@ -7,11 +7,13 @@
 #include "form1fixture.h"
 #include "handworkedruns.h"
 #include "reportfixtures.h"
+#include "spokenchanges.h"
 
 #include "questionnaire/statementbank.h"
 #include "report/reportfile.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -36,18 +38,21 @@ QString accessibleText(QObject *object, QAccessible::Text which)
     return iface ? iface->text(which) : QString();
 }
 
-// The notifications shown to assistive technology, by their text. Qt 6.4 tells a screen reader
-// a changed name or description without the new text, so Orca cannot read those; it reads a
-// notification as it appears.
-QStringList notified;
+// What a screen reader hears of the window while the focus stays put, by its text: each
+// notification as it appears, and, where Qt sends a changed description with its text, the
+// focused control's new description. Qt 6.4 sends none, so Orca cannot read those there.
+QStringList heard;
 
-void recordNotification(QAccessibleEvent *event)
+void recordHeard(QAccessibleEvent *event)
 {
-    if (event->type() != QAccessible::ObjectShow)
-        return;
     QAccessibleInterface *iface = event->accessibleInterface();
-    if (iface && iface->role() == QAccessible::Notification)
-        notified << iface->text(QAccessible::Name);
+    if (!iface)
+        return;
+    if (event->type() == QAccessible::ObjectShow && iface->role() == QAccessible::Notification)
+        heard << iface->text(QAccessible::Name);
+    else if (event->type() == QAccessible::DescriptionChanged && descriptionChangesAreSpoken() &&
+             iface->object() == QApplication::focusWidget())
+        heard << iface->text(QAccessible::Description);
 }
 
 enum class Input { Space, Return, Click };
@@ -396,9 +401,9 @@ void TestKeyboard::accessibleNames()
     QCOMPARE(accessibleText(widget, QAccessible::Name), accessibleName);
 }
 
-// The focus stays on the answer button, so each new statement is told by a notification:
-// exactly once, with its counter and text. Statement 1 comes with the focus moving to «Да»,
-// which tells it; a notification as well would say it twice.
+// The focus stays on the answer button, so each new statement is told by its new description
+// or by a notification: exactly once, with its counter and text. Statement 1 comes with the
+// focus moving to «Да», which tells it; anything more would say it twice.
 void TestKeyboard::eachStatementIsAnnounced()
 {
     QVERIFY(showForm());
@@ -407,27 +412,27 @@ void TestKeyboard::eachStatementIsAnnounced()
         QGuiApplicationPrivate::platformIntegration()->accessibility();
     QVERIFY(platform);
     platform->setActive(true);
-    notified.clear();
-    QAccessible::installUpdateHandler(recordNotification);
+    heard.clear();
+    QAccessible::installUpdateHandler(recordHeard);
     const auto off = qScopeGuard([platform] {
         QAccessible::installUpdateHandler(nullptr);
         platform->setActive(false);
     });
 
     key(Qt::Key_Space);
-    QCOMPARE(notified, QStringList());
+    QCOMPARE(heard, QStringList());
     QVERIFY(accessibleText(focused(), QAccessible::Description)
                 .startsWith(QStringLiteral("Утверждение № 1 из 114. ")));
     for (int n = 2; n <= StatementCount; ++n) {
         key(n % 2 ? Qt::Key_Space : Qt::Key_Return);
         const QString spoken = QStringLiteral("Утверждение № %1 из 114. ").arg(n) +
                                QString::fromUtf8(statementText(StatementNumber(n)));
-        QCOMPARE(notified, QStringList{spoken});
-        notified.clear();
+        QCOMPARE(heard, QStringList{spoken});
+        heard.clear();
     }
     // The last answer brings the results, which the focus moving there tells.
     key(Qt::Key_Space);
-    QCOMPARE(notified, QStringList());
+    QCOMPARE(heard, QStringList());
 }
 
 // A screen reader reads the line under the caret: from the header down, one line a key.

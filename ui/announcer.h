@@ -5,10 +5,9 @@
 
 #include <QWidget>
 
-// Tells a screen reader a new text while the focus stays where it is. Qt 6.4 reports a changed
-// name or description over AT-SPI without the new text, and Orca drops such a change; a
-// notification that is shown again is read out whole. The widget has no size and paints
-// nothing.
+// Tells a screen reader a new text while the focus stays where it is, where it does not hear a
+// changed name or description (spokenchanges.h): a notification that is shown again is read
+// out whole. The widget has no size and paints nothing.
 class Announcer : public QWidget {
     Q_OBJECT
 

@@ -11,6 +11,7 @@
 #include "lightpalette.h"
 #include "memolines.h"
 #include "outerframe.h"
+#include "spokenchanges.h"
 #include "windowend.h"
 
 #include "questionnaire/resultlines.h"
@@ -277,9 +278,11 @@ void TForm1::RecordAnswer()
     if (CurrentItem < StatementCount) {
         ++CurrentItem;
         showStatement(CurrentItem);
-        // The focus stays on the button just pressed, so nothing else tells the new statement.
-        // Statement 1 needs no announcement: it comes with the focus moving to «Да».
-        announcer->announce(spokenStatement(CurrentItem));
+        // The focus stays on the button just pressed: its new description tells the statement
+        // where a screen reader hears that, else a notification does. Statement 1 needs
+        // neither: it comes with the focus moving to «Да».
+        if (!descriptionChangesAreSpoken())
+            announcer->announce(spokenStatement(CurrentItem));
     } else {
         finishTest();
     }

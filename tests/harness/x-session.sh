@@ -68,15 +68,19 @@ mutter) wm_command=(mutter --x11) ;;
 xfwm4) wm_command=(xfwm4 --compositor=off) ;;
 marco) wm_command=(marco --no-composite) ;;
 esac
-# The desktops' window managers read their settings over a session bus: one of their own,
-# ended with the session together with the services it started. Their settings start from
-# the defaults in an empty home; the QT_* variables are for the program, not for kwin.
+# The desktops' window managers read their settings over a session bus, and the programs of
+# a desktop session find it too: one of the session's own, ended with the session together
+# with the services it started. (Qt 6.8 asks it for the desktop portal as it starts; with no
+# bus to ask, the question's watcher is left to the end of the process.) The window managers'
+# settings start from the defaults in an empty home; the QT_* variables are for the program,
+# not for kwin.
 dbus-daemon --session --fork --print-address=3 --print-pid=4 3>"$work/bus" 4>"$work/bus.pid"
 bus_pid=$(cat "$work/bus.pid")
+DBUS_SESSION_BUS_ADDRESS=$(cat "$work/bus")
+export DBUS_SESSION_BUS_ADDRESS
 (
     unset QT_SCALE_FACTOR QT_QPA_PLATFORM QT_LOGGING_RULES
-    DBUS_SESSION_BUS_ADDRESS=$(cat "$work/bus")
-    export DBUS_SESSION_BUS_ADDRESS HOME="$work/home"
+    export HOME="$work/home"
     exec "${wm_command[@]}"
 ) >"$work/wm.log" 2>&1 &
 wm_pid=$!

@@ -75,6 +75,15 @@ def xdotool(*args):
     subprocess.run(["xdotool", *map(str, args)], check=True)
 
 
+def xdotool_clicks(spots, gap):
+    """Clicks at screen spots (x, y, times), `gap` seconds apart, from one xdotool process; a
+    spot clicked twice takes the clicks 50 ms apart."""
+    steps = []
+    for x, y, times in spots:
+        steps += ["mousemove", x, y, "click", "--repeat", times, "--delay", 50, 1, "sleep", gap]
+    xdotool(*steps)
+
+
 class Screen:
     """The test's own X server, read directly."""
 
@@ -109,6 +118,19 @@ class Screen:
         border = geometry.border_width
         at = self.root.translate_coords(window, -border, -border)
         return at.x, at.y, geometry.width, geometry.height
+
+    def on_screen(self, wid):
+        """The screen shows the window's own drawn contents in its place. A compositing window
+        manager shows a window only some time after it is mapped and framed (mutter 48 some
+        250 ms), and till then discards a click there: a respondent sees it first."""
+        try:
+            x, y, width, height = self.geometry(wid)
+            own = self._window(wid).get_image(0, 0, width, height, X.ZPixmap, 0xFFFFFF).data
+            shown = self.root.get_image(x, y, width, height, X.ZPixmap, 0xFFFFFF).data
+        except error.XError:
+            return False
+        drawn = own != own[:4] * (len(own) // 4)
+        return drawn and own == shown
 
     def size_limits(self, wid):
         """The minimum and maximum size in WM_NORMAL_HINTS, as "W by H", or "" where unset."""
@@ -160,6 +182,11 @@ class Screen:
         window.destroy()
         self.display.flush()
         return text
+
+    def pointer(self):
+        """Where the X server has the pointer, on the screen."""
+        at = self.root.query_pointer()
+        return at.root_x, at.root_y
 
     def size(self):
         geometry = self.root.get_geometry()
@@ -252,6 +279,9 @@ class ManagedFrame:
         # Mapped is not yet framed: the window manager sets the extents once it has.
         return self.screen.extents(window) is not None
 
+    def shown(self, window):
+        return self.screen.on_screen(window)
+
     def outer(self, window):
         """The outer frame as the program sizes it: the client area with the frame extents
         the window manager sets, which is what the user sees (mutter's frame window also holds
@@ -277,6 +307,9 @@ class ManagedFrame:
     def close(self, window):
         xdotool("mousemove", *self.close_box(window), "click", 1)
 
+    def clicks(self, spots, gap):
+        xdotool_clicks(spots, gap)
+
 
 class RemoteDesktopPointer:
     """Mutter's own pointer, lent to remote-desktop clients on the session bus: its clicks
@@ -299,31 +332,64 @@ class RemoteDesktopPointer:
                                       self.SERVICE + ".Session")
         self.session.Start()
 
-    def click(self, x, y):
+    def move(self, x, y):
         # Without a screen stream only relative moves are taken: into the top-left corner,
         # where the screen stops the pointer, then on to the spot.
         self.session.NotifyPointerMotionRelative(-100000.0, -100000.0)
         self.session.NotifyPointerMotionRelative(float(x), float(y))
-        self.session.NotifyPointerButton(self.LEFT_BUTTON, True)
-        self.session.NotifyPointerButton(self.LEFT_BUTTON, False)
+
+    def press(self, times):
+        for n in range(times):
+            if n:
+                time.sleep(0.05)
+            self.session.NotifyPointerButton(self.LEFT_BUTTON, True)
+            self.session.NotifyPointerButton(self.LEFT_BUTTON, False)
 
 
 class CompositorFrame(ManagedFrame):
     """A Wayland compositor's frame around the program's Xwayland window. The compositor reads
     the pointer from its own devices: xdotool's clicks reach the X windows inside Xwayland but
-    never the frame. Mutter's own pointer clicks the close box; where the compositor lends
-    none (kwin_wayland), the close box's request is sent as a taskbar sends it, and the
-    compositor answers it as it answers its close box, with WM_DELETE_WINDOW."""
+    never the frame. Where the compositor lends its own pointer (mutter), every click is that
+    pointer's, as a user's is: xdotool moves by warping the X pointer, which Xwayland 24 may
+    answer by holding the compositor's pointer to the window, and after xdotool's clicks the
+    compositor's moves at times never reached Xwayland, nor its click the close box. Where it
+    lends none (kwin_wayland), the clicks are xdotool's, and the close box's request is sent as
+    a taskbar sends it, which the compositor answers as it answers its close box, with
+    WM_DELETE_WINDOW."""
 
     def __init__(self, screen):
         super().__init__(screen)
         self.pointer = RemoteDesktopPointer.of_compositor()
 
+    def shown(self, window):
+        # Xwayland's screen holds nothing: the compositor shows its windows on its own outputs.
+        return True
+
     def close(self, window):
         if self.pointer:
-            self.pointer.click(*self.close_box(window))
+            self.click(*self.close_box(window), 1)
         else:
             self.screen.request_close(window)
+
+    def clicks(self, spots, gap):
+        if not self.pointer:
+            super().clicks(spots, gap)
+            return
+        for spot in spots:
+            self.click(*spot)
+            time.sleep(gap)
+
+    def click(self, x, y, times):
+        """The compositor hands its pointer to a window it shows, and Xwayland then has it at
+        the spot; a window just mapped it shows a little later, and a move before that reaches
+        nothing, so the move is made again until the pointer has arrived."""
+        def arrived():
+            self.pointer.move(x, y)
+            return eventually(lambda: self.screen.pointer() == (x, y), 0.2)
+
+        if not eventually(arrived):
+            raise Failure(f"the compositor's pointer never reached {x} {y} on Xwayland")
+        self.pointer.press(times)
 
 
 class WineFrame:
@@ -336,6 +402,9 @@ class WineFrame:
 
     def framed(self, window):
         return True
+
+    def shown(self, window):
+        return self.screen.on_screen(window)
 
     def outer(self, window):
         return self.shape.outer(*self.screen.geometry(window))
@@ -356,6 +425,9 @@ class WineFrame:
 
     def close(self, window):
         xdotool("mousemove", *self.close_box(window), "click", 1)
+
+    def clicks(self, spots, gap):
+        xdotool_clicks(spots, gap)
 
 
 class Run:
@@ -468,6 +540,9 @@ class Session(Run):
             self.fail("no window appeared")
         if not eventually(lambda: self.frame.framed(self.window)):
             self.fail("never framed")
+        # Clicked only once seen, as a respondent does.
+        if not eventually(lambda: self.frame.shown(self.window)):
+            self.fail("never shown on the screen")
 
     def main_window_shown(self):
         windows = self.windows()
@@ -495,15 +570,23 @@ class Session(Run):
 
     # The pointer and the keys.
 
+    def screen_spot(self, spot, times=1):
+        """Client-area pixels of the window on the screen, to be clicked `times` times."""
+        x, y = self.frame.client_origin(self.window)
+        return x + spot[0] * self.scale, y + spot[1] * self.scale, times
+
     def click(self, spot, double=False, button=1):
         """A click at client-area pixels of the window; a double one twice in quick succession.
-        Button 1 is the left one, 2 the middle one."""
-        x, y = self.frame.client_origin(self.window)
-        repeat = ["--repeat", 2, "--delay", 50] if double else []
-        xdotool("mousemove", x + spot[0] * self.scale, y + spot[1] * self.scale,
-                "click", *repeat, button)
-        self.clicks_sent += 2 if double else 1
-        time.sleep(0.02)
+        Button 1, the left one, clicks as the frame has it clicked; 2, the middle one, through
+        the X server."""
+        times = 2 if double else 1
+        if button == 1:
+            self.frame.clicks([self.screen_spot(spot, times)], 0.02)
+        else:
+            x, y, _ = self.screen_spot(spot)
+            xdotool("mousemove", x, y, "click", "--repeat", times, "--delay", 50, button)
+            time.sleep(0.02)
+        self.clicks_sent += times
 
     def click_start(self):
         self.click(model.START)
@@ -513,16 +596,11 @@ class Session(Run):
             self.click(model.answer_spot(n))
 
     def answer_quickly(self, first, last):
-        """As answer, but from one xdotool process, the clicks 20 ms apart: a quick respondent,
-        and a quick test under five window managers. The window stays put meanwhile, so its
-        place is read once."""
-        x, y = self.frame.client_origin(self.window)
-        steps = []
-        for n in range(first, last + 1):
-            spot = model.answer_spot(n)
-            steps += ["mousemove", x + spot[0] * self.scale, y + spot[1] * self.scale,
-                      "click", 1, "sleep", 0.02]
-        xdotool(*steps)
+        """As answer, but the clicks 20 ms apart in one go: a quick respondent, and a quick test
+        under five window managers. The window stays put meanwhile, so its place is read
+        once."""
+        self.frame.clicks([self.screen_spot(model.answer_spot(n))
+                           for n in range(first, last + 1)], 0.02)
         self.clicks_sent += last - first + 1
 
     def click_close_box(self):
@@ -575,12 +653,15 @@ class AccessibleSession(Run):
     def requested(self, request):
         """The arguments of the program's last request of that name to the compositor, as
         numbers (xdg_surface.set_window_geometry: the outer frame; xdg_toplevel.set_min_size
-        and set_max_size: the limits to a resize), or None."""
+        and set_max_size: the limits to a resize), or None. libwayland 1.21 traces a request
+        as "[time]  -> xdg_surface@29.set_window_geometry(0, 0, 450, 300)", 1.23 with its event
+        queue and "#": "[time] {Default Queue}  -> xdg_surface#29.set_window_geometry(…)"."""
         found = None
         for line in self.program_lines():
-            m = re.match(rf"^\[ *[0-9.]+\] +-> \w+@[0-9]+\.{request}\(([-0-9, ]*)\)$", line)
+            m = re.match(rf"^\[ *[0-9.]+\] +(\{{[^}}]*\}} +)?-> \w+[@#][0-9]+\.{request}"
+                         r"\(([-0-9, ]*)\)$", line)
             if m:
-                found = tuple(int(n) for n in m.group(1).split(","))
+                found = tuple(int(n) for n in m.group(2).split(","))
         return found
 
     def shown(self, name, role=None):

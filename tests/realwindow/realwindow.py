@@ -649,9 +649,12 @@ def native(s):
             s.fail(f"client area {text(s.client_size())}, not {text(want)}")
         if not eventually(lambda: s.requested("set_window_geometry") == (0, 0, *outer)):
             s.fail(f"outer frame {s.requested('set_window_geometry')}, not 0 0 {text(outer)}")
+        # One size, so the compositor offers no resize: the outer frame's, in which xdg-shell
+        # counts them (Qt 6.8), or the client area's (Qt 6.4, which leaves its frame out).
         limits = s.requested("set_min_size"), s.requested("set_max_size")
-        if limits != (want, want):
-            s.fail(f"minimum and maximum size {limits}, not both the client area's")
+        if limits not in ((want, want), (outer, outer)):
+            s.fail(f"minimum and maximum size {limits}, not both the client area's or both the"
+                   " outer frame's")
 
     def brought(what):
         if not eventually(lambda: s.shows(what)):
@@ -806,6 +809,12 @@ def screenreader(s, statements_tool):
     if not eventually(lambda: heard_since(0, model.TITLE)):
         print("\n".join(spoken_since(0)), file=sys.stderr)
         s.fail("Orca never named the window")
+    # Orca 48 names the window and the focused control before it listens for the focus moving
+    # (Orca 43 listened before it said a word): a key pressed in between moves the focus unheard.
+    # Its log tells when it listens.
+    listening = "EVENT MANAGER: registering listener for: object:state-changed:focused"
+    if not eventually(lambda: listening in log.read_text(errors="replace")):
+        s.fail("Orca never listened for the focus moving")
 
     print("the instruction box starts reading at its first line of text")
     before = log_size()

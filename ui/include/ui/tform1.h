@@ -12,6 +12,7 @@
 //   enterkeyfilter.h     Enter and Return press a button as Space does, once however long held
 //   heldkeys.h           a held key's repeats come with no releases between them
 //   announcer.h          tells a screen reader each new statement, the focus staying put
+//   spokenchanges.h      whether a screen reader hears a focused control's new description
 //   memolines.h          line i of a multi-line box
 //   lightpalette.h       the one palette the window has on every desktop
 //   errorbox.h           the one place where a failed click handler is reported
