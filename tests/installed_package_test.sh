@@ -55,4 +55,3 @@ missing=$(ldd /usr/bin/zuv | grep 'not found' || true)
 "$tests/harness/x-session.sh" "$tests/realwindow/realwindow.py" window --scenario run-by-clicks \
     --program /usr/bin/zuv --expected "$tests/data/odd-yes-report.txt" ||
     fail "the installed program's full run"
-echo PASS

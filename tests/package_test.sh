@@ -5,8 +5,7 @@
 # Builds the .deb from a configured build tree and checks what a user, and a distribution,
 # would check of it, and of the sources it comes from.
 # The .deb that passes is left in BUILD_DIR/checked/ (one that fails, nowhere), for the runs
-# that install it
-# (tools/debian-root/packages.sh).
+# that install it (tools/debian-root/packages.sh).
 # Usage: package_test.sh BUILD_DIR
 set -euo pipefail
 . "$(dirname "$0")/harness/require.sh"

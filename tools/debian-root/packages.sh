@@ -90,7 +90,8 @@ status=0
 for i in "${!pids[@]}"; do
     log="$cache/install-${pairs[i]}.log"
     if wait "${pids[i]}"; then
-        echo "${labels[i]}: $(grep -E '^apt ' "$log" | head -1)"
+        echo "${labels[i]}:"
+        sed -n '/^apt /,$p' "$log" | grep -vx PASS | sed 's/^/    /'
     else
         status=1
         tail -n 40 "$log"
