@@ -36,6 +36,7 @@ left_in() {
 
 # The packages of one run at a time, each release's in a folder of its own (the names are
 # alike).
+mkdir -p "$cache"
 exec 8>"$cache/packages.lock"
 flock 8
 debs="$cache/packages"
@@ -47,7 +48,9 @@ for codename in "${releases[@]}"; do
         echo "Debian $codename's .deb: built here" >&2
         continue
     fi
+    # A run of another commit is not waited for.
     for name in "run-$codename" "deb-$codename"; do
+        [ "$(git -C "$cache/$name/source" rev-parse HEAD 2>/dev/null)" = "$head" ] || continue
         (
             exec 9>"$cache/$name.lock"
             flock 9
