@@ -10,7 +10,7 @@
 # built here; another release's from the last `make test` of HEAD in its root (test.sh),
 # else built and checked now in a fresh root of it (`make checked-package`). The roots, one
 # per pair, stay in the cache (cache.sh) as install-DEB_RELEASE-on-ROOT_RELEASE till the next run.
-# Usage: packages.sh HOST_DEB_DIR [TEST_PACKAGE...]
+# Usage: packages.sh HOST_DEB_DIR [TEST_PACKAGE...], the test's tools to install beside the package
 set -euo pipefail
 
 here=$(dirname "$(realpath "$0")")
