@@ -43,13 +43,16 @@ WINDOWS_TEST_PACKAGES := wine64 $(WINDOW_PACKAGES) fonts-liberation2 fonts-dejav
 # Qt's Russian texts, built into zuv.exe from the Qt of this machine; the tools that draw its
 # icon.
 WINDOWS_BUILD_PACKAGES := qt6-translations-l10n librsvg2-bin icoutils
+# What the full run of an installed .deb needs beside the package, and not from it: the X
+# session, the Python that measures the window and xdotool, which clicks.
+INSTALLED_RUN_PACKAGES := $(X_SESSION_PACKAGES) python3-xlib xdotool
 # A root of another Debian release made from Debian's packages, and the container it is
 # entered with.
 DEBIAN_ROOT_PACKAGES := debootstrap bubblewrap git
 
 .PHONY: run test check format package screenshots bench deps test-deps session-deps build-default \
 	build-debug build-sanitize build-clang build-tools windows test-windows configure-windows \
-	windows-test-deps clang-deps test-debian13
+	windows-test-deps clang-deps test-debian13 checked-package test-packages
 
 run: build-default
 	build/default/app/zuv
@@ -116,6 +119,20 @@ configure-windows:
 test-debian13:
 	@tools/install-deps.sh $(DEBIAN_ROOT_PACKAGES)
 	tools/debian-root/test.sh trixie test
+
+# The .deb of this machine's release, built and put through the package test alone, which
+# leaves it in build/default/checked/.
+checked-package: build-default
+	@tools/install-deps.sh $(PACKAGE_PACKAGES)
+	ctest --preset default -R '^package$$' --no-tests=error --output-on-failure
+
+# The .deb of Debian 12 and of Debian 13, each passing the package test on its own release,
+# installed with apt in a fresh root of each (`make checked-package` there, where no `make
+# test-debian13` of HEAD has left one); it starts and a full run writes the exact report, or,
+# built on 13, apt keeps it off 12.
+test-packages: checked-package
+	@tools/install-deps.sh $(DEBIAN_ROOT_PACKAGES)
+	tools/debian-root/packages.sh build/default/checked $(INSTALLED_RUN_PACKAGES)
 
 windows-test-deps:
 	@tools/install-deps.sh $(WINDOWS_TEST_PACKAGES)

@@ -4,6 +4,8 @@
 
 # Builds the .deb from a configured build tree and checks what a user, and a distribution,
 # would check of it, and of the sources it comes from.
+# The .deb that passes is left in BUILD_DIR/checked/ (one that fails, nowhere), for the runs
+# that install it (tools/debian-root/packages.sh).
 # Usage: package_test.sh BUILD_DIR
 set -euo pipefail
 . "$(dirname "$0")/harness/require.sh"
@@ -16,6 +18,7 @@ build=$(realpath "$1")
 source=$(realpath "$(dirname "$0")/..")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+rm -rf "$build/checked"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 cpack --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log" >&2; fail "cpack"; }
@@ -111,4 +114,6 @@ suppressed=()
     suppressed=(--suppress-tags "$(IFS=,; echo "${lintian_appstream_tags[*]}")")
 lintian --fail-on error,warning --tag-display-limit 0 "${suppressed[@]}" "$deb" ||
     fail "lintian reports an error or a warning"
+mkdir "$build/checked"
+cp "$deb" "$build/checked/"
 echo PASS

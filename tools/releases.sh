@@ -7,6 +7,8 @@
 # and 13 ("trixie"), in one place, by the codename of the release this runs on; sourced by the
 # scripts that meet it. Both carry the same package names. A release after 13 counts as 13
 # until it is tried.
+# The releases, oldest first.
+releases=(bookworm trixie)
 release=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
 case $release in
 bookworm)
