@@ -25,6 +25,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <algorithm>
 #include <cmath>
@@ -75,6 +76,7 @@ private slots:
     void fontsAreTheFacesTheLayoutIsMadeFor();
     void windowIsFixedWithCloseBoxOnly();
     void outerFrameShrinksFromTheBottom();
+    void sizeFromTheWindowSystemIsPutBack();
     void thickFrameNeverHidesAControl_data();
     void thickFrameNeverHidesAControl();
 #ifdef Q_OS_WIN // the offscreen platform draws no frame; the real-window tests meet X11's
@@ -210,6 +212,24 @@ void TestGeometry::outerFrameShrinksFromTheBottom()
     QVERIFY(start());
     QTRY_COMPARE(form->frameGeometry().size(), QSize(450, 250));
     QCOMPARE(form->frameGeometry().topLeft(), topLeft);
+}
+
+// A compositor's configure sent before the start press reached it still names the
+// instruction's size, and may come after the press: the statement's size is put back.
+void TestGeometry::sizeFromTheWindowSystemIsPutBack()
+{
+    QVERIFY(showForm());
+    const QRect instruction = form->geometry();
+    QVERIFY(start());
+    const QSize statement = form->minimumSize();
+    QTRY_COMPARE(form->size(), statement);
+    QVERIFY(statement != instruction.size());
+
+    QWindowSystemInterface::handleGeometryChange<QWindowSystemInterface::SynchronousDelivery>(
+        form->windowHandle(), instruction);
+    QCOMPARE(form->size(), instruction.size());
+    QTRY_COMPARE(form->size(), statement);
+    QTRY_COMPARE(form->windowHandle()->size(), statement);
 }
 
 void TestGeometry::thickFrameNeverHidesAControl_data()

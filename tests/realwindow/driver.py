@@ -643,9 +643,6 @@ class AccessibleSession(Run):
     def is_trace(self, line):
         return super().is_trace(line) or re.match(r"^\[ *[0-9.]+\] ", line) is not None
 
-    def is_active(self):
-        return self.window.getState().contains(self.atspi.STATE_ACTIVE)
-
     def client_size(self):
         extents = self.window.queryComponent().getExtents(self.atspi.WINDOW_COORDS)
         return extents.width, extents.height

@@ -635,7 +635,8 @@ def native(s):
     """The program alone on a Wayland compositor, without Xwayland, through Qt's Wayland
     plugin: in each state the window keeps its outer size under the frame Qt draws itself,
     and a full run, each button pressed through the accessibility bus, writes the exact report.
-    The compositor places the window, where no client can see it."""
+    The instruction's state is measured in a window of its own; the run starts as soon as its
+    window is shown. The compositor places the window, where no client can see it."""
     if os.environ.get("DISPLAY"):
         s.fail("an X server is there: the program could open through X11")
 
@@ -662,11 +663,12 @@ def native(s):
 
     s.launch()
     state_is(model.INSTRUCTIONS)
-    # As a respondent starts, once the window is active. A press before that met mutter's first
-    # configure, which still named the instruction's size and won over the program's shrink:
-    # the frame stayed the instruction's size around the statement's smaller client area.
-    if not eventually(s.is_active):
-        s.fail("the window never became active")
+    s.stop_program()
+    s.process.wait()
+    # Again, pressed as soon as the window is there, as a quick respondent does: before the
+    # compositor has made it active, mutter's configure for that still named the instruction's
+    # size, and Qt 6.8 took it up over the statement's smaller size.
+    s.launch()
     s.press("Начать тестирование")
     brought(model.caption(1))
     state_is(model.QUESTIONING)
