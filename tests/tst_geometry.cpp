@@ -230,6 +230,12 @@ void TestGeometry::sizeFromTheWindowSystemIsPutBack()
     QCOMPARE(form->size(), instruction.size());
     QTRY_COMPARE(form->size(), statement);
     QTRY_COMPARE(form->windowHandle()->size(), statement);
+
+    // A window system that insists has its way: the size is asked for once, not in a loop.
+    QWindowSystemInterface::handleGeometryChange<QWindowSystemInterface::SynchronousDelivery>(
+        form->windowHandle(), instruction);
+    QCoreApplication::processEvents();
+    QCOMPARE(form->size(), instruction.size());
 }
 
 void TestGeometry::thickFrameNeverHidesAControl_data()

@@ -46,6 +46,7 @@ void OuterFrame::setOuterSize(QSize size)
 void OuterFrame::fit()
 {
     applied = margins();
+    sizeAskedAgain = false;
     window->setFixedSize(clientSize(applied));
 }
 
@@ -97,12 +98,14 @@ bool OuterFrame::eventFilter(QObject *watched, QEvent *event)
     } else if (watched == window->windowHandle() && event->type() == QEvent::Expose) {
         followMargins();
     } else if (watched == window && event->type() == QEvent::Resize &&
-               window->size() != window->minimumSize()) {
+               window->size() != window->minimumSize() && !sizeAskedAgain) {
         // Resized by the window system against its fixed size. mutter's configure as it
         // activates a Wayland window still carries the size it had before the program's last
         // resize, whose new limits take effect only with the next frame, and Qt 6.8 takes that
         // size up: once Qt is done with the configure, back to the size of this state (which
-        // setFixedSize() would not do, its limits being unchanged).
+        // setFixedSize() would not do, its limits being unchanged). Asked once per fit, so a
+        // window manager that insists has the last word instead of a resize loop.
+        sizeAskedAgain = true;
         QMetaObject::invokeMethod(
             this, [this] { window->resize(window->minimumSize()); }, Qt::QueuedConnection);
     }

@@ -60,5 +60,8 @@ private:
     QPoint lastMove;
     bool shown = false;
     QMargins applied{-1, -1, -1, -1};
+    // Whether the size has been asked for again since the last fit, after the window system
+    // set another.
+    bool sizeAskedAgain = false;
     std::unique_ptr<QAbstractNativeEventFilter> nativeWatch;
 };
