@@ -7,7 +7,9 @@
 # /root/zuv, entered as its root user (enter.sh). There make installs every package it needs,
 # as on a newly installed machine, and builds in a tree of its own: nothing of this tree's
 # build/ or uncommitted changes goes in. The copy stays in the cache (cache.sh) until the next
-# run of the same release, for a look inside: `enter.sh PATH/root bash`.
+# run of the same release, for a look inside: `enter.sh PATH/root bash`. This machine's cache of
+# the Qt for Windows is shared with the run, where the same Debian 13 packages give the same
+# key: `make test-windows` there reuses a Qt built here, and one built there stays.
 # Usage: test.sh CODENAME [TARGET...]
 set -euo pipefail
 
@@ -39,8 +41,11 @@ git -C "$run/source" checkout -q --detach FETCH_HEAD
 commit=$(git -C "$run/source" log -1 --format='%h %s')
 echo "Debian $codename: a fresh root with $commit, in $((SECONDS - start)) s" >&2
 
+qt_cache=$(cache_folder qt-windows ZUV_QT_WINDOWS_CACHE)
+mkdir -p "$qt_cache"
 status=0
-"$here/enter.sh" "$run/root" make -C /root/zuv "${targets[@]}" || status=$?
+"$here/enter.sh" --share "$qt_cache" "$run/root" \
+    env ZUV_QT_WINDOWS_CACHE="$qt_cache" make -C /root/zuv "${targets[@]}" || status=$?
 elapsed=$((SECONDS - start))
 echo "Debian $codename: make ${targets[*]} ended with status $status after" \
     "$((elapsed / 60)) min $((elapsed % 60)) s; its root stays in $run/root" >&2
