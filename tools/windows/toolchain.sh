@@ -49,8 +49,7 @@ if ! cache_hit "Windows build root" >/dev/null; then
         apt-get -qq update &&
         DEBIAN_FRONTEND=noninteractive apt-get -y -qq --no-install-recommends install "$@" &&
         apt-get clean' sh "${packages[@]}" >&2
-    # Mount points for the binds below, in a root the calling user may not write.
-    "${as_root[@]}" mkdir -p "$stage/var/cache/zuv/qt-windows"
+    # The mount point for the name servers, in a root the calling user may not write.
     "${as_root[@]}" touch "$stage/etc/resolv.conf"
     cache_commit "$stage" "${as_root[@]}"
 fi
@@ -74,7 +73,8 @@ mkdir -p "$qt_cache"
 binds+=(--bind "$qt_cache" "$qt_cache")
 [ "$qt_cache" = /var/cache/zuv/qt-windows ] || [ ! -d /var/cache/zuv/qt-windows ] ||
     binds+=(--ro-bind /var/cache/zuv/qt-windows /var/cache/zuv/qt-windows)
-exec bwrap --ro-bind "$root/usr" /usr --ro-bind "$root/etc" /etc --ro-bind "$root/var" /var \
+# Of /var only dpkg's and apt's records: the rest is free for caches anywhere below it.
+exec bwrap --ro-bind "$root/usr" /usr --ro-bind "$root/etc" /etc --ro-bind "$root/var/lib" /var/lib \
     --symlink usr/bin /bin --symlink usr/sbin /sbin --symlink usr/lib /lib \
     --symlink usr/lib64 /lib64 --dev /dev --proc /proc --tmpfs /tmp --dir "$HOME" \
     --ro-bind /etc/resolv.conf /etc/resolv.conf "${binds[@]}" \
