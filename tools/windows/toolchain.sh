@@ -37,9 +37,12 @@ pristine=$("$here/../debian-root/make-root.sh" trixie)
 key="$(basename "$pristine")-$(printf '%s\n' "${packages[@]}" | sha256sum | cut -c1-12)"
 cache_entry windows-root ZUV_WINDOWS_ROOT_CACHE "$key"
 root=$cache_final
-# Held while the root is made or updated, shared while commands run in it; on a descriptor of
-# its own, as the Qt's build takes 9 for its cache's lock.
-cache_lock 8
+# The root's lock is held while the root is made or updated, and shared while commands run in
+# it; on a descriptor of its own, as the Qt's build takes 9 for its cache's lock.
+cache_open 8
+if ! cache_hit "Windows build root" >/dev/null; then
+    flock 8
+fi
 if ! cache_hit "Windows build root" >/dev/null; then
     echo "Making the Windows build root $root" >&2
     stage=$(cache_stage)
@@ -53,7 +56,10 @@ if ! cache_hit "Windows build root" >/dev/null; then
     "${as_root[@]}" touch "$stage/etc/resolv.conf"
     cache_commit "$stage" "${as_root[@]}"
 fi
-if ! "$here/../debian-root/enter.sh" "$root" sh -c '
+# Brought up to date only while no other build runs in it; one that does is never kept waiting.
+if ! flock -n 8; then
+    echo "The Windows build root is in use by another build: not brought up to date this time" >&2
+elif ! "$here/../debian-root/enter.sh" "$root" sh -c '
         apt-get -qq --error-on=any update &&
         DEBIAN_FRONTEND=noninteractive apt-get -y -qq upgrade >/dev/null && apt-get clean' >&2; then
     echo "Warning: Debian's archive could not be reached; the Windows build root keeps the" \
