@@ -41,10 +41,16 @@ cache_hit() {
 }
 
 # cache_open FD: opens the entry's lock on file descriptor FD, which holds any lock taken on it
-# until the script and what it starts end.
+# until the script and what it starts end. An existing one is opened for reading, which is
+# enough to lock it: a normal user may use, and lock, what root made in the system cache.
 cache_open() {
+    local lock=$cache_root/.lock-$cache_key
     mkdir -p "$cache_root"
-    eval "exec $1>\"\$cache_root/.lock-\$cache_key\""
+    if [ -e "$lock" ]; then
+        eval "exec $1<\"\$lock\""
+    else
+        eval "exec $1>\"\$lock\""
+    fi
 }
 
 # cache_lock FD: from here on, a second run for the same entry waits for this one.

@@ -40,9 +40,7 @@ root=$cache_final
 # The root's lock is held while the root is made or updated, and shared while commands run in
 # it; on a descriptor of its own, as the Qt's build takes 9 for its cache's lock.
 cache_open 8
-if ! cache_hit "Windows build root" >/dev/null; then
-    flock 8
-fi
+[ -d "$root" ] || flock 8
 if ! cache_hit "Windows build root" >/dev/null; then
     echo "Making the Windows build root $root" >&2
     stage=$(cache_stage)
