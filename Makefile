@@ -88,8 +88,8 @@ build-default build-debug build-sanitize build-clang build-tools: build-%: deps
 build-clang: clang-deps
 
 # zuv.exe and zuv-windows.zip in build/windows, built with Debian 13's MinGW-w64 and Qt on any
-# host, against a static Qt for Windows that is built once (about a quarter of an hour on all
-# cores) into a cache outside the build tree.
+# host, against a static Qt for Windows that is built once (3 minutes on 15 cores, a quarter of
+# an hour on two) into a cache outside the build tree.
 windows:
 	tools/windows/toolchain.sh tools/windows/build.sh zuv-windows-zip
 	@stat -c 'zuv.exe: %s bytes' build/windows/zuv.exe

@@ -115,7 +115,8 @@ cache_hit "Qt for Windows" && exit 0
 cache_lock 9
 cache_hit "Qt for Windows" && exit 0
 
-echo "Building Qt $version for Windows into $final; this takes about half an hour." >&2
+echo "Building Qt $version for Windows into $final; this takes some 3 minutes on 15 cores," \
+    "a quarter of an hour on two." >&2
 start=$SECONDS
 work="$cache_root/.build-$key"
 stage="$work/stage"
