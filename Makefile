@@ -38,11 +38,8 @@ CLANG_PACKAGES := clang
 STYLE_PACKAGES := clang-format-19 git shellcheck pyflakes3
 # zuv.exe's tests: Wine and the real-window tests' X session, the fonts Wine maps the window's
 # fonts to, and the tools that read the exe's resources and the zip.
-# (tools/windows/build-qt.sh installs what the Windows build itself needs.)
+# (tools/windows/toolchain.sh installs what the Windows build itself needs.)
 WINDOWS_TEST_PACKAGES := wine64 $(WINDOW_PACKAGES) fonts-liberation2 fonts-dejavu-core icoutils unzip
-# Qt's Russian texts, built into zuv.exe from the Qt of this machine; the tools that draw its
-# icon.
-WINDOWS_BUILD_PACKAGES := qt6-translations-l10n librsvg2-bin icoutils
 # What the full run of an installed .deb needs beside the package, and not from it: the X
 # session, the Python that measures the window and xdotool, which clicks.
 INSTALLED_RUN_PACKAGES := $(X_SESSION_PACKAGES) python3-xlib xdotool
@@ -51,7 +48,7 @@ INSTALLED_RUN_PACKAGES := $(X_SESSION_PACKAGES) python3-xlib xdotool
 DEBIAN_ROOT_PACKAGES := debootstrap bubblewrap git
 
 .PHONY: run test check format package screenshots bench deps test-deps session-deps build-default \
-	build-debug build-sanitize build-clang build-tools windows test-windows configure-windows \
+	build-debug build-sanitize build-clang build-tools windows test-windows \
 	windows-test-deps clang-deps test-debian13 checked-package test-packages
 
 run: build-default
@@ -93,32 +90,27 @@ build-default build-debug build-sanitize build-clang build-tools: build-%: deps
 	cmake --build --preset $*
 build-clang: clang-deps
 
-# zuv.exe and zuv-windows.zip in build/windows, against a static Qt for Windows that is built
-# once (about half an hour) into a cache outside the build tree.
-windows: configure-windows
-	cmake --build --preset windows --target zuv-windows-zip
+# zuv.exe and zuv-windows.zip in build/windows, built with Debian 13's MinGW-w64 and Qt on any
+# host, against a static Qt for Windows that is built once (3 minutes on 15 cores, a quarter of
+# an hour on two) into a cache outside the build tree.
+windows:
+	tools/windows/toolchain.sh tools/windows/build.sh zuv-windows-zip
 	@stat -c 'zuv.exe: %s bytes' build/windows/zuv.exe
 
-# The Windows build's unit tests and real-window tests, under Wine; as in `make test`, every
-# tool is installed, so a skip fails.
-test-windows: configure-windows windows-test-deps
-	cmake --build --preset windows
+# The Windows build's unit tests and real-window tests, under this machine's Wine; as in
+# `make test`, every tool is installed, so a skip fails.
+test-windows: windows-test-deps
+	tools/windows/toolchain.sh tools/windows/build.sh all
 	tests/harness/ctest-no-skips.sh windows
-
-# A build tree made against another Qt for Windows (older options) starts afresh: its cache
-# would keep finding the old one.
-configure-windows:
-	@tools/install-deps.sh $(WINDOWS_BUILD_PACKAGES)
-	qt=$$(tools/windows/build-qt.sh build/windows) && \
-	    fresh=$$(grep -qsF "$$qt/" build/windows/CMakeCache.txt || echo --fresh) && \
-	    ZUV_QT_WINDOWS=$$qt "$$qt/bin/qt-cmake" --preset windows $$fresh
 
 # `make test` on a fresh Debian 13 of its own, whatever this machine runs: a root made once from
 # Debian's packages (about a minute) into a cache outside the build tree, a fresh copy of it
 # each run with a clean copy of HEAD; make installs there all the packages the suite needs.
+# There `make test-windows` runs too, under Debian 13's Wine 10, with the Qt for Windows
+# built here.
 test-debian13:
 	@tools/install-deps.sh $(DEBIAN_ROOT_PACKAGES)
-	tools/debian-root/test.sh trixie test
+	tools/debian-root/test.sh trixie test test-windows
 
 # The .deb of this machine's release, built and put through the package test alone, which
 # leaves it in build/default/checked/.

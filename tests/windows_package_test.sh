@@ -5,12 +5,14 @@
 # What Explorer shows of zuv.exe, read from its resources: the icon in every size Windows asks
 # for, and the Russian version information of Properties → Details. And what the zip carries
 # beside it: the read-me and the licence of everything linked in.
-# Usage: windows_package_test.sh ZUV_EXE ZIP VERSION
+# Usage: windows_package_test.sh ZUV_EXE ZIP VERSION QT_VERSION
+# (QT_VERSION: the Debian version of the qt6-base source the Qt for Windows was built from)
 set -euo pipefail
 
 exe=$1
 zip=$2
 version=$3
+qt_version=$4
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -60,6 +62,6 @@ grep -q 'src/3rdparty/harfbuzz-ng' "$work/zip/licenses/qt6-base-copyright.txt" |
     fail "the Qt record does not cover the libraries Qt bundles"
 grep -q 'GCC RUNTIME LIBRARY EXCEPTION' "$work/zip/licenses/gcc-mingw-w64-copyright.txt" ||
     fail "the GCC record lacks the runtime library exception"
-grep -q "qt6-base=$(dpkg-query -W -f='${Version}' qt6-base-dev)" "$work/zip/readme.txt" ||
+grep -q "qt6-base=$qt_version" "$work/zip/readme.txt" ||
     fail "the read-me does not name the Qt source package's exact version"
 echo "resources and zip as expected"

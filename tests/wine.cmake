@@ -35,7 +35,8 @@ set_tests_properties(tst_scoring tst_statementbank tst_report tst_startup ${wind
 # What Explorer shows of zuv.exe, and what the zip carries, read from Linux.
 add_test(NAME windows_package
          COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows_package_test.sh $<TARGET_FILE:zuv>
-                 ${PROJECT_BINARY_DIR}/zuv-windows.zip ${PROJECT_VERSION})
+                 ${PROJECT_BINARY_DIR}/zuv-windows.zip ${PROJECT_VERSION}
+                 "${ZUV_DEBIAN_QT_VERSION}")
 set_tests_properties(windows_package PROPERTIES LABELS unit)
 
 # The screen's scale, 100 %, 150 % and 200 %: Wine reads it as a prefix's first program starts,

@@ -18,6 +18,8 @@ bookworm)
     appstream_warnings_allowed=()
     # lintian: its tag for appstreamcli's verdict (none).
     lintian_appstream_tags=()
+    # The Windows build's toolchain: Debian 13's, in a root of its own (windows/toolchain.sh).
+    windows_toolchain=root
     ;;
 *)
     # hardening-check 2.25 asks for AArch64's branch protection of every architecture.
@@ -28,5 +30,7 @@ bookworm)
     appstream_warnings_allowed=(url-homepage-missing component-name-too-long summary-too-long)
     # lintian 2.122 fails on any warning of appstreamcli's.
     lintian_appstream_tags=(appstream-metadata-validation-failed)
+    # The Windows build's toolchain: this machine's own packages.
+    windows_toolchain=own
     ;;
 esac

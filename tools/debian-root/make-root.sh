@@ -41,34 +41,25 @@ hash=$({
 } | sha256sum | cut -c1-12)
 key="$codename-$hash"
 
-cache=$(own_cache)
-[ -n "${ZUV_DEBIAN_ROOT_CACHE:-}" ] || [ ! -d "$system_cache/$key" ] || cache=$system_cache
-final="$cache/$key"
-cached() {
-    [ -d "$final" ] || return 1
-    echo "Debian $codename root: $final (cached)" >&2
-    echo "$final"
-}
-cached && exit 0
-
+cache_entry debian-root ZUV_DEBIAN_ROOT_CACHE "$key"
+final=$cache_final
+cache_hit "Debian $codename root" && exit 0
 # A second run while the first makes the root waits for it instead of making another.
-mkdir -p "$cache"
-exec 9>"$cache/.lock-$key"
-flock 9
-cached && exit 0
+cache_lock 9
+cache_hit "Debian $codename root" && exit 0
 
 read -r mirror security_mirror < <("$here/mirrors.sh")
 echo "Making a Debian $codename root in $final from $mirror" >&2
 start=$SECONDS
-stage="$cache/.stage-$key"
+stage=$(cache_stage)
 "${as_root[@]}" rm -rf "$stage"
 "${as_root[@]}" debootstrap "${debootstrap_options[@]}" "$codename" "$stage" "$mirror" \
-    >"$cache/.debootstrap-$key.log" 2>&1 ||
-    { tail -n 20 "$cache/.debootstrap-$key.log" >&2; echo "debootstrap failed" >&2; exit 1; }
+    >"$cache_root/.debootstrap-$key.log" 2>&1 ||
+    { tail -n 20 "$cache_root/.debootstrap-$key.log" >&2; echo "debootstrap failed" >&2; exit 1; }
 sources "$mirror" "$security_mirror" |
     "${as_root[@]}" tee "$stage/etc/apt/sources.list.d/debian.sources" >/dev/null
 "${as_root[@]}" rm -f "$stage/etc/apt/sources.list"
-"${as_root[@]}" mv "$stage" "$final"
-rm -f "$cache/.debootstrap-$key.log"
+cache_commit "$stage" "${as_root[@]}"
+rm -f "$cache_root/.debootstrap-$key.log"
 echo "Debian $codename root made in $((SECONDS - start)) s: $final" >&2
 echo "$final"

@@ -3,23 +3,20 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Builds, once per machine, the static Qt for 64-bit Windows that zuv.exe links, from Debian's
-# own source of the installed Qt with Debian's MinGW-w64 and Debian's host Qt tools, and prints
-# its prefix on stdout (progress goes to stderr).
+# own source of the host Qt with Debian's MinGW-w64 and that host Qt's tools, and prints its
+# prefix on stdout (progress goes to stderr). Run through toolchain.sh, which gives it Debian
+# 13's compiler and Qt 6.8 on any host.
 #
-# The Qt lives in a cache outside the build tree, one directory per Qt version and hash of the
-# options, toolchain and compiler below, so later runs, other checkouts and CI on this machine
-# reuse it: ZUV_QT_WINDOWS_CACHE when set, else /var/cache/zuv/qt-windows for root (and for
-# anyone once root has built it there), else ${XDG_CACHE_HOME:-~/.cache}/zuv/qt-windows.
-# It is installed beside its final place and renamed into it when complete, so a directory
-# under that name is always a finished Qt. An interrupted build resumes where it stopped.
+# The Qt lives in the cache "qt-windows" (../cache.sh, which ZUV_QT_WINDOWS_CACHE moves), one
+# directory per Qt version and hash of the options, toolchain and compiler below, so later runs,
+# other checkouts and CI on this machine reuse it. An interrupted build resumes where it stopped.
 # Usage: build-qt.sh BUILD_DIR   (the Qt source is fetched into BUILD_DIR/qt-source)
 set -euo pipefail
 
 here=$(dirname "$(realpath "$0")")
+# shellcheck source=SCRIPTDIR/../cache.sh
+. "$here/../cache.sh"
 build_dir=$(realpath -m "$1")
-
-"$here/../install-deps.sh" cmake ninja-build perl xz-utils dpkg-dev qt6-base-dev \
-    g++-mingw-w64-x86-64-posix >&2
 
 toolchain="$here/../../cmake/mingw-w64-x86_64.cmake"
 options=(
@@ -55,7 +52,10 @@ options=(
     # A lean zuv.exe: optimised for size, and none of the parts of Qt that a window of buttons,
     # text boxes and one save dialog never reaches but a static link keeps through the style,
     # accessibility and file-dialog code that names them. (QMainWindow and QToolBar stay:
-    # Qt 6.4's widgets do not build without them.)
+    # Qt's widgets do not build without them. The graphics view and style sheets stay too: the
+    # one plugin of Qt 6.8's Windows styles, the Vista style's and the Windows 11 style's, does
+    # not build or link without them, as the latter shadows menus through the graphics view's
+    # effects and reads the application's style sheet.)
     -DFEATURE_optimize_size=ON
     -DFEATURE_freetype=OFF
     -DFEATURE_mimetype=OFF
@@ -76,8 +76,6 @@ options=(
     -DFEATURE_undostack=OFF
     -DFEATURE_undogroup=OFF
     -DFEATURE_undoview=OFF
-    -DFEATURE_style_stylesheet=OFF
-    -DFEATURE_graphicsview=OFF
     -DFEATURE_mdiarea=OFF
     -DFEATURE_dockwidget=OFF
     -DFEATURE_calendarwidget=OFF
@@ -90,11 +88,16 @@ options=(
     -DFEATURE_splashscreen=OFF
     -DFEATURE_syntaxhighlighter=OFF
     -DFEATURE_keysequenceedit=OFF
+    -DFEATURE_sha3_fast=OFF
+    -DFEATURE_xmlstream=OFF
+    -DFEATURE_gestures=OFF
+    # No OpenGL (which FEATURE_opengl alone leaves half on): the window paints through the
+    # raster engine.
+    -DINPUT_opengl=no
     # The Direct2D platform plugin: zuv.exe links the Windows one only. (Direct2D itself stays,
     # for the DirectWrite font engine the window's text is drawn with.)
     -DFEATURE_direct2d1_1=OFF
 )
-# OpenGL stays on (dynamic, the default): with it off the 6.4 Windows plugin does not compile.
 
 version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 # The toolchain file's comments and blank lines change no build, so they change no key either.
@@ -105,32 +108,17 @@ hash=$({
 } | sha256sum | cut -c1-12)
 key="${version//:/_}-$hash"
 
-system_root=/var/cache/zuv/qt-windows
-if [ -n "${ZUV_QT_WINDOWS_CACHE:-}" ]; then
-    root=$ZUV_QT_WINDOWS_CACHE
-elif [ "$(id -u)" -eq 0 ] || [ -d "$system_root/$key" ]; then
-    root=$system_root
-else
-    root=${XDG_CACHE_HOME:-$HOME/.cache}/zuv/qt-windows
-fi
-root=$(realpath -m "$root")
-final="$root/$key"
-cached() {
-    [ -d "$final" ] || return 1
-    echo "Qt for Windows: $final (cached)" >&2
-    echo "$final"
-}
-cached && exit 0
-
+cache_entry qt-windows ZUV_QT_WINDOWS_CACHE "$key"
+final=$cache_final
+cache_hit "Qt for Windows" && exit 0
 # A second run while the first builds waits for it instead of building the same Qt again.
-mkdir -p "$root"
-exec 9>"$root/.lock-$key"
-flock 9
-cached && exit 0
+cache_lock 9
+cache_hit "Qt for Windows" && exit 0
 
-echo "Building Qt $version for Windows into $final; this takes about half an hour." >&2
+echo "Building Qt $version for Windows into $final; this takes some 3 minutes on 15 cores," \
+    "a quarter of an hour on two." >&2
 start=$SECONDS
-work="$root/.build-$key"
+work="$cache_root/.build-$key"
 stage="$work/stage"
 rm -rf "$stage"
 mkdir -p "$work"
@@ -156,7 +144,7 @@ if grep -qF "$work" "$qt_toolchain"; then
     exit 1
 fi
 
-mv "$installed" "$final"
+cache_commit "$installed"
 rm -rf "$work"
 elapsed=$((SECONDS - start))
 echo "Qt for Windows built in $((elapsed / 60)) min $((elapsed % 60)) s: $final" >&2
