@@ -40,10 +40,10 @@ cache_hit() {
     echo "$cache_final"
 }
 
-# cache_lock [FD]: from here on, a second run for the same entry waits for this one: file
-# descriptor FD (9 unless named) holds the lock until the script and what it starts end.
+# cache_lock FD: from here on, a second run for the same entry waits for this one: file
+# descriptor FD holds the lock until the script and what it starts end.
 cache_lock() {
-    local fd=${1:-9}
+    local fd=$1
     mkdir -p "$cache_root"
     eval "exec $fd>\"\$cache_root/.lock-\$cache_key\""
     flock "$fd"

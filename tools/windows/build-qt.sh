@@ -52,8 +52,10 @@ options=(
     # A lean zuv.exe: optimised for size, and none of the parts of Qt that a window of buttons,
     # text boxes and one save dialog never reaches but a static link keeps through the style,
     # accessibility and file-dialog code that names them. (QMainWindow and QToolBar stay:
-    # Qt's widgets do not build without them; so does the graphics view, as Qt 6.8's plugin of
-    # its Windows styles, the Vista one included, gives menus a shadow through its effects.)
+    # Qt's widgets do not build without them. The graphics view and style sheets stay too: the
+    # one plugin of Qt 6.8's Windows styles, the Vista style's and the Windows 11 style's, does
+    # not build or link without them, as the latter shadows menus through the graphics view's
+    # effects and reads the application's style sheet.)
     -DFEATURE_optimize_size=ON
     -DFEATURE_freetype=OFF
     -DFEATURE_mimetype=OFF
@@ -74,7 +76,6 @@ options=(
     -DFEATURE_undostack=OFF
     -DFEATURE_undogroup=OFF
     -DFEATURE_undoview=OFF
-    -DFEATURE_style_stylesheet=OFF
     -DFEATURE_mdiarea=OFF
     -DFEATURE_dockwidget=OFF
     -DFEATURE_calendarwidget=OFF
@@ -87,12 +88,16 @@ options=(
     -DFEATURE_splashscreen=OFF
     -DFEATURE_syntaxhighlighter=OFF
     -DFEATURE_keysequenceedit=OFF
+    -DFEATURE_sha3_fast=OFF
+    -DFEATURE_xmlstream=OFF
+    -DFEATURE_gestures=OFF
+    # No OpenGL (which FEATURE_opengl alone leaves half on): the window paints through the
+    # raster engine.
+    -DINPUT_opengl=no
     # The Direct2D platform plugin: zuv.exe links the Windows one only. (Direct2D itself stays,
     # for the DirectWrite font engine the window's text is drawn with.)
     -DFEATURE_direct2d1_1=OFF
 )
-# OpenGL stays on (dynamic, the default): with it off the Windows plugin of Qt 6.4 did not
-# compile, and Qt 6.8's still names OpenGL where it paints.
 
 version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 # The toolchain file's comments and blank lines change no build, so they change no key either.
@@ -107,7 +112,7 @@ cache_entry qt-windows ZUV_QT_WINDOWS_CACHE "$key"
 final=$cache_final
 cache_hit "Qt for Windows" && exit 0
 # A second run while the first builds waits for it instead of building the same Qt again.
-cache_lock
+cache_lock 9
 cache_hit "Qt for Windows" && exit 0
 
 echo "Building Qt $version for Windows into $final; this takes about half an hour." >&2
