@@ -93,9 +93,12 @@ void Form1Test::initTestCase()
 void Form1Test::init()
 {
     // A new Qt warning fails the test that caused it. The offscreen platform warns, by this
-    // exact text, at each fixed size a window is given: that one is Qt's, not the program's.
+    // exact text, at each fixed size a window is given, and Qt 6.8 under Wine 8 at each window
+    // it makes, whose frame Wine scales without being asked: those are Qt's, not the program's.
     QTest::failOnWarning(
-        QRegularExpression("^(?!This plugin does not support propagateSizeHints\\(\\)$)"));
+        QRegularExpression("^(?!This plugin does not support propagateSizeHints\\(\\)$|"
+                           "EnableNonClientDpiScaling\\(\\) failed for HWND .* \\(Call not "
+                           "implemented\\.\\)$)"));
     // The report goes to the working directory: give every test its own.
     workDir = std::make_unique<QTemporaryDir>();
     previousDir = QDir::currentPath();
