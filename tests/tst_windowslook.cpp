@@ -17,6 +17,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QStyle>
+#include <QStyleHints>
 #include <QTest>
 
 namespace {
@@ -73,10 +74,12 @@ void TestWindowsLook::chosenStyle()
     QCOMPARE(QApplication::style()->name(), QStringLiteral("windowsvista"));
 }
 
-// In dark mode Qt 6.8 would hand out a dark palette: the application's, which the error box and
-// the save dialog start from, and the style's own drawing of the window.
+// In dark mode Qt 6.8 would darken the title bar (on Windows 10 too, whose Vista style keeps
+// its light palette), and with the Windows 11 style hand out a dark palette: the application's,
+// which the error box and the save dialog start from, and the style's drawing of the window.
 void TestWindowsLook::lightOnScreen()
 {
+    QCOMPARE(QGuiApplication::styleHints()->colorScheme(), Qt::ColorScheme::Light);
     const QPalette application = QApplication::palette();
     QVERIFY2(application.color(QPalette::Window).lightness() >
                  application.color(QPalette::WindowText).lightness(),
