@@ -92,13 +92,14 @@ void Form1Test::initTestCase()
 
 void Form1Test::init()
 {
-    // A new Qt warning fails the test that caused it. The offscreen platform warns, by this
-    // exact text, at each fixed size a window is given, and Qt 6.8 under Wine 8 at each window
-    // it makes, whose frame Wine scales without being asked: those are Qt's, not the program's.
+    // A new Qt warning fails the test that caused it. Two are Qt's or Wine's, not the
+    // program's: the offscreen platform's at each fixed size a window is given, and, under
+    // Wine 8, which lacks Windows 10's per-monitor scaling version 2, Qt's call for the older
+    // version's title-bar scaling, a function Wine 8 leaves unimplemented.
     QTest::failOnWarning(
-        QRegularExpression("^(?!This plugin does not support propagateSizeHints\\(\\)$|"
-                           "EnableNonClientDpiScaling\\(\\) failed for HWND .* \\(Call not "
-                           "implemented\\.\\)$)"));
+        QRegularExpression("^(?!This plugin does not support propagateSizeHints\\(\\)$"
+                           "|EnableNonClientDpiScaling\\(\\) failed for HWND \\w+ \\(120\\) "
+                           "\\(Call not implemented\\.\\)$)"));
     // The report goes to the working directory: give every test its own.
     workDir = std::make_unique<QTemporaryDir>();
     previousDir = QDir::currentPath();

@@ -40,13 +40,23 @@ cache_hit() {
     echo "$cache_final"
 }
 
-# cache_lock FD: from here on, a second run for the same entry waits for this one: file
-# descriptor FD holds the lock until the script and what it starts end.
-cache_lock() {
-    local fd=$1
+# cache_open FD: opens the entry's lock on file descriptor FD, which holds any lock taken on it
+# until the script and what it starts end. An existing one is opened for reading, which is
+# enough to lock it: a normal user may use, and lock, what root made in the system cache.
+cache_open() {
+    local lock=$cache_root/.lock-$cache_key
     mkdir -p "$cache_root"
-    eval "exec $fd>\"\$cache_root/.lock-\$cache_key\""
-    flock "$fd"
+    if [ -e "$lock" ]; then
+        eval "exec $1<\"\$lock\""
+    else
+        eval "exec $1>\"\$lock\""
+    fi
+}
+
+# cache_lock FD: from here on, a second run for the same entry waits for this one.
+cache_lock() {
+    cache_open "$1"
+    flock "$1"
 }
 
 # The folder an entry is staged in before cache_commit renames it into place.

@@ -37,9 +37,10 @@ pristine=$("$here/../debian-root/make-root.sh" trixie)
 key="$(basename "$pristine")-$(printf '%s\n' "${packages[@]}" | sha256sum | cut -c1-12)"
 cache_entry windows-root ZUV_WINDOWS_ROOT_CACHE "$key"
 root=$cache_final
-# Held while the root is made or updated, shared while commands run in it; on a descriptor of
-# its own, as the Qt's build takes 9 for its cache's lock.
-cache_lock 8
+# The root's lock is held while the root is made or updated, and shared while commands run in
+# it; on a descriptor of its own, as the Qt's build takes 9 for its cache's lock.
+cache_open 8
+[ -d "$root" ] || flock 8
 if ! cache_hit "Windows build root" >/dev/null; then
     echo "Making the Windows build root $root" >&2
     stage=$(cache_stage)
@@ -49,12 +50,14 @@ if ! cache_hit "Windows build root" >/dev/null; then
         apt-get -qq update &&
         DEBIAN_FRONTEND=noninteractive apt-get -y -qq --no-install-recommends install "$@" &&
         apt-get clean' sh "${packages[@]}" >&2
-    # Mount points for the binds below, in a root the calling user may not write.
-    "${as_root[@]}" mkdir -p "$stage/var/cache/zuv/qt-windows"
+    # The mount point for the name servers, in a root the calling user may not write.
     "${as_root[@]}" touch "$stage/etc/resolv.conf"
     cache_commit "$stage" "${as_root[@]}"
 fi
-if ! "$here/../debian-root/enter.sh" "$root" sh -c '
+# Brought up to date only while no other build runs in it; one that does is never kept waiting.
+if ! flock -n 8; then
+    echo "The Windows build root is in use by another build: not brought up to date this time" >&2
+elif ! "$here/../debian-root/enter.sh" "$root" sh -c '
         apt-get -qq --error-on=any update &&
         DEBIAN_FRONTEND=noninteractive apt-get -y -qq upgrade >/dev/null && apt-get clean' >&2; then
     echo "Warning: Debian's archive could not be reached; the Windows build root keeps the" \
@@ -74,7 +77,8 @@ mkdir -p "$qt_cache"
 binds+=(--bind "$qt_cache" "$qt_cache")
 [ "$qt_cache" = /var/cache/zuv/qt-windows ] || [ ! -d /var/cache/zuv/qt-windows ] ||
     binds+=(--ro-bind /var/cache/zuv/qt-windows /var/cache/zuv/qt-windows)
-exec bwrap --ro-bind "$root/usr" /usr --ro-bind "$root/etc" /etc --ro-bind "$root/var" /var \
+# Of /var only dpkg's and apt's records: the rest is free for caches anywhere below it.
+exec bwrap --ro-bind "$root/usr" /usr --ro-bind "$root/etc" /etc --ro-bind "$root/var/lib" /var/lib \
     --symlink usr/bin /bin --symlink usr/sbin /sbin --symlink usr/lib /lib \
     --symlink usr/lib64 /lib64 --dev /dev --proc /proc --tmpfs /tmp --dir "$HOME" \
     --ro-bind /etc/resolv.conf /etc/resolv.conf "${binds[@]}" \
