@@ -5,6 +5,7 @@
 
 #include "app/platformchoice.h"
 #include "app/qttranslations.h"
+#include "app/windowslook.h"
 #include "displaycheck.h"
 
 #include "questionnaire/questionnaire.h"
@@ -23,6 +24,7 @@ std::unique_ptr<QApplication> startApplication(int &argc, char **argv)
         qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
     auto app = applicationOrExit(argc, argv);
     installRussianQtTranslations(*app);
+    keepWindowsLook();
     QApplication::setApplicationDisplayName(QString::fromUtf8(questionnaire::Title));
     QGuiApplication::setDesktopFileName(QStringLiteral("zuv"));
     return app;

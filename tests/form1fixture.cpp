@@ -6,6 +6,7 @@
 #include "reportfixtures.h"
 
 #include "app/qttranslations.h"
+#include "app/windowslook.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -81,10 +82,12 @@ bool BoxAnswerer::eventFilter(QObject *watched, QEvent *event)
 Form1Test::Form1Test() = default;
 Form1Test::~Form1Test() = default;
 
-// The program speaks through Qt's Russian texts from its start; so does every window test.
+// The program speaks through Qt's Russian texts and shows its own look from its start; so does
+// every window test.
 void Form1Test::initTestCase()
 {
     installRussianQtTranslations(*qApp);
+    keepWindowsLook();
 }
 
 void Form1Test::init()

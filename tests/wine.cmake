@@ -14,7 +14,7 @@ foreach(test tst_scoring tst_statementbank tst_report tst_startup)
     set_property(TARGET ${test} PROPERTY CROSSCOMPILING_EMULATOR ${wine})
 endforeach()
 # On the Windows platform plugin: the static Qt has no offscreen one linked in.
-set(window_tests tst_geometry tst_flow tst_keyboard tst_windowsfaults)
+set(window_tests tst_geometry tst_flow tst_keyboard tst_windowsfaults tst_windowslook)
 foreach(test ${window_tests})
     set_property(TARGET ${test} PROPERTY CROSSCOMPILING_EMULATOR ${x_session} ${wine})
 endforeach()
@@ -27,6 +27,8 @@ foreach(scenario ${window_scenarios} starts-without-a-display)
     list(APPEND window_scenario_tests realwindow_window_${scenario})
 endforeach()
 set_tests_properties(${window_tests} PROPERTIES LABELS realwindow)
+# The first prefix plays Windows 10 in light mode; the look's other modes come below.
+set_property(TEST tst_windowslook APPEND PROPERTY ENVIRONMENT ZUV_WINDOWS=10 ZUV_MODE=light)
 
 # One prefix, one Wine server: one test at a time.
 set_tests_properties(tst_scoring tst_statementbank tst_report tst_startup ${window_tests}
@@ -50,7 +52,7 @@ foreach(dpi 96 144 192)
         set(prefix ${wine_prefix}-${dpi}dpi)
         set(fixture wine_${dpi}dpi)
         add_test(NAME wine_prefix_${dpi}dpi
-                 COMMAND ${harness}/windows/wine-prefix.sh ${prefix} ${dpi})
+                 COMMAND ${harness}/windows/wine-prefix.sh ${prefix} dpi=${dpi})
         set_tests_properties(wine_prefix_${dpi}dpi PROPERTIES FIXTURES_SETUP ${fixture} LABELS unit)
         foreach(test tst_geometry tst_flow)
             add_test(NAME ${test}_${dpi}dpi
@@ -66,5 +68,33 @@ foreach(dpi 96 144 192)
         --screenshots $<TARGET_FILE:zuv-screenshots>
         --out ${CMAKE_CURRENT_BINARY_DIR}/screenshots/${dpi}dpi)
     set_tests_properties(realwindow_scale_${dpi}dpi PROPERTIES FIXTURES_REQUIRED ${fixture}
+                         RUN_SERIAL ON)
+endforeach()
+
+# Windows 10 and 11, each in light and dark mode: the version and the mode hold from a prefix's
+# first program on, so each has a prefix of its own; Windows 10 in light mode is the first one.
+# In each the look suite, the geometry suite, and zuv.exe's full run and screenshots.
+foreach(look 10_dark 11_light 11_dark)
+    string(REPLACE "_" ";" settings ${look})
+    list(GET settings 0 windows)
+    list(GET settings 1 mode)
+    set(prefix ${wine_prefix}-win${look})
+    set(fixture wine_win${look})
+    add_test(NAME wine_prefix_win${look}
+             COMMAND ${harness}/windows/wine-prefix.sh ${prefix} windows=${windows} mode=${mode})
+    set_tests_properties(wine_prefix_win${look} PROPERTIES FIXTURES_SETUP ${fixture} LABELS unit)
+    foreach(test tst_windowslook tst_geometry)
+        add_test(NAME ${test}_win${look}
+                 COMMAND ${x_session} ${harness}/windows/wine.sh ${prefix} $<TARGET_FILE:${test}>)
+        set_tests_properties(${test}_win${look} PROPERTIES LABELS realwindow
+                             ENVIRONMENT "ZUV_WINDOWS=${windows};ZUV_MODE=${mode}"
+                             FIXTURES_REQUIRED ${fixture} RUN_SERIAL ON)
+    endforeach()
+    add_realwindow_test(scale_win${look} 300
+        ${x_session} ${realwindow} scale --wine ${prefix} --dpi 96
+        --program $<TARGET_FILE:zuv> --expected ${expected_report}
+        --screenshots $<TARGET_FILE:zuv-screenshots>
+        --out ${CMAKE_CURRENT_BINARY_DIR}/screenshots/win${look})
+    set_tests_properties(realwindow_scale_win${look} PROPERTIES FIXTURES_REQUIRED ${fixture}
                          RUN_SERIAL ON)
 endforeach()
