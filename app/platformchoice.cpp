@@ -11,15 +11,27 @@ DisplayEnvironment currentDisplayEnvironment()
             qgetenv("DISPLAY")};
 }
 
-QByteArray platformRequest(const DisplayEnvironment &environment)
+QByteArray platformRequest(const DisplayEnvironment &environment, System system)
 {
+    if (!environment.chosenPlatform.isEmpty())
+        return {};
+    // Wine hands Linux's display variables on to Windows programs: on Windows they say nothing.
+    if (system == System::Windows)
+        return "windows:fontengine=gdi";
     const bool wayland =
         !environment.waylandDisplay.isEmpty() || environment.sessionType == "wayland";
-    if (!environment.chosenPlatform.isEmpty() || !wayland)
+    if (!wayland)
         return {};
     if (!environment.x11Display.isEmpty())
         return "xcb;wayland";
     if (!environment.waylandDisplay.isEmpty())
         return "wayland";
     return {};
+}
+
+void requestPlatform()
+{
+    if (const QByteArray platform = platformRequest(currentDisplayEnvironment());
+        !platform.isEmpty())
+        qputenv("QT_QPA_PLATFORM", platform);
 }

@@ -14,9 +14,7 @@
 std::unique_ptr<QApplication> startApplication(int &argc, char **argv)
 {
     report::ignoreFileSizeSignal();
-    if (const QByteArray platform = platformRequest(currentDisplayEnvironment());
-        !platform.isEmpty())
-        qputenv("QT_QPA_PLATFORM", platform);
+    requestPlatform();
     // Qt 6.4 reads the accessibility bus's status only as it starts and misses its later
     // changes: a screen reader started after the program would never hear it. So the program
     // joins the bus whenever there is one, as GTK programs do.

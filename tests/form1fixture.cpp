@@ -5,6 +5,7 @@
 
 #include "reportfixtures.h"
 
+#include "app/platformchoice.h"
 #include "app/qttranslations.h"
 #include "app/windowslook.h"
 
@@ -81,6 +82,11 @@ bool BoxAnswerer::eventFilter(QObject *watched, QEvent *event)
 
 Form1Test::Form1Test() = default;
 Form1Test::~Form1Test() = default;
+
+void Form1Test::initMain()
+{
+    requestPlatform();
+}
 
 // The program speaks through Qt's Russian texts and shows its own look from its start; so does
 // every window test.

@@ -68,6 +68,9 @@ public:
     Form1Test();
     ~Form1Test() override;
 
+    // QTEST_MAIN calls it before the application exists: the platform the program asks for.
+    static void initMain();
+
 private slots:
     void initTestCase();
     void init();

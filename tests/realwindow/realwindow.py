@@ -700,11 +700,15 @@ def scale(s, tool, out, dpi):
           f" {scaled(width)} x {scaled(height)} on screen")
     s.launch()
     # Wine's X window adds the invisible resize borders at the left, right and bottom, 4 px
-    # at 96 DPI and 5 at 192, with a pixel of rounding between.
+    # at 96 DPI and 5 at 192, with a pixel of rounding between. At 150 % one more in height:
+    # Qt keeps the window in whole pixels of its own, 1.5 screen pixels each, and Wine 10's
+    # frame above the client, 44 screen pixels, is not a whole number of them, so the outer
+    # height comes out one screen pixel over or under.
     _, _, on_screen_width, on_screen_height = s.screen.geometry(s.window)
     extra_width = on_screen_width - scaled(width)
     extra_height = on_screen_height - scaled(height)
-    if not (8 <= extra_width <= 10 and 4 <= extra_height <= 5):
+    rounding = 0 if dpi % 96 == 0 else 1
+    if not (8 <= extra_width <= 10 and 4 - rounding <= extra_height <= 5 + rounding):
         s.fail(f"the window is {on_screen_width} x {on_screen_height} on screen")
 
     print("a full run by keys writes the expected report.txt")

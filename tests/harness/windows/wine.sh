@@ -16,8 +16,5 @@ export WINEDLLOVERRIDES="mscoree,mshtml="
 # Without a console Qt logs, test results included, to the debugger: send them to the terminal.
 # Wine keeps Linux's QT_* variables from Windows programs and passes WINEQT_* on as QT_*.
 export WINEQT_FORCE_STDERR_LOGGING=1
-# Qt 6.8 reads fonts through DirectWrite, which in Wine knows no font substitutes: the prefix's
-# map from the Windows faces to the Linux ones the window is laid out for reaches GDI's font
-# database only, the one Qt 6.4 read and the one the tests read here.
-export WINEQT_QPA_PLATFORM=windows:nodirectwrite
+# No Qt platform of the tests' own: the programs run on the one they ask for themselves.
 exec /usr/lib/wine/wine64 "$@"
