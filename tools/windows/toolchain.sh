@@ -77,9 +77,10 @@ mkdir -p "$qt_cache"
 binds+=(--bind "$qt_cache" "$qt_cache")
 [ "$qt_cache" = /var/cache/zuv/qt-windows ] || [ ! -d /var/cache/zuv/qt-windows ] ||
     binds+=(--ro-bind /var/cache/zuv/qt-windows /var/cache/zuv/qt-windows)
-# Of /var only dpkg's and apt's records: the rest is free for caches anywhere below it.
+# Of /var only dpkg's and apt's records: the rest is free for caches anywhere below it. /tmp is
+# open to all, as on a booted system: apt's own user checks the Qt source's signatures there.
 exec bwrap --ro-bind "$root/usr" /usr --ro-bind "$root/etc" /etc --ro-bind "$root/var/lib" /var/lib \
     --symlink usr/bin /bin --symlink usr/sbin /sbin --symlink usr/lib /lib \
-    --symlink usr/lib64 /lib64 --dev /dev --proc /proc --tmpfs /tmp --dir "$HOME" \
+    --symlink usr/lib64 /lib64 --dev /dev --proc /proc --perms 1777 --tmpfs /tmp --dir "$HOME" \
     --ro-bind /etc/resolv.conf /etc/resolv.conf "${binds[@]}" \
     --unshare-pid --die-with-parent --chdir "$top" "$@"
