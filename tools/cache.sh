@@ -53,10 +53,14 @@ cache_open() {
     fi
 }
 
-# cache_lock FD: from here on, a second run for the same entry waits for this one.
-cache_lock() {
-    cache_open "$1"
-    flock "$1"
+# cache_claim LABEL FD: true, printing the entry as cache_hit does, when it is there; else false
+# with the entry's lock held on FD, so that a second run for the same entry waits for this one to
+# make it, and then finds it.
+cache_claim() {
+    cache_hit "$1" && return 0
+    cache_open "$2"
+    flock "$2"
+    cache_hit "$1"
 }
 
 # The folder an entry is staged in before cache_commit renames it into place.

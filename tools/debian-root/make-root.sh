@@ -43,10 +43,8 @@ key="$codename-$hash"
 
 cache_entry debian-root ZUV_DEBIAN_ROOT_CACHE "$key"
 final=$cache_final
-cache_hit "Debian $codename root" && exit 0
 # A second run while the first makes the root waits for it instead of making another.
-cache_lock 9
-cache_hit "Debian $codename root" && exit 0
+cache_claim "Debian $codename root" 9 && exit 0
 
 read -r mirror security_mirror < <("$here/mirrors.sh")
 echo "Making a Debian $codename root in $final from $mirror" >&2

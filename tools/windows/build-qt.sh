@@ -110,10 +110,8 @@ key="${version//:/_}-$hash"
 
 cache_entry qt-windows ZUV_QT_WINDOWS_CACHE "$key"
 final=$cache_final
-cache_hit "Qt for Windows" && exit 0
 # A second run while the first builds waits for it instead of building the same Qt again.
-cache_lock 9
-cache_hit "Qt for Windows" && exit 0
+cache_claim "Qt for Windows" 9 && exit 0
 
 echo "Building Qt $version for Windows into $final; this takes some 3 minutes on 15 cores," \
     "a quarter of an hour on two." >&2
